@@ -1,0 +1,30 @@
+#pragma once
+// Runs the actions of all nodes, frame by frame. Actions of a node die with it;
+// removing actions or the node itself from inside an action callback is safe.
+#include <cstddef>
+#include <memory>
+
+#include "engine/core/action/action.h"
+
+namespace ze {
+
+class Node;
+
+class ActionManager {
+public:
+    ActionManager();
+    ~ActionManager();
+    // Starts the action on node; it advances from the next tick on.
+    Action* add(Node* node, ActionPtr action);
+    void removeAll(Node* node);
+    void removeByTag(Node* node, int tag);
+    [[nodiscard]] size_t count(const Node* node) const;
+    // Advances every action of running nodes by dt; finished ones are dropped.
+    void tick(double dt);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace ze

@@ -1,0 +1,108 @@
+#pragma once
+// The director runs the scenes: the running scene, scene changes and
+// cross-fades, one frame of logic, the frame to draw, and screen capture.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/core/app/view.h"
+#include "engine/core/base/ref.h"
+#include "engine/core/input/events.h"
+#include "engine/core/render/draw_list.h"
+
+namespace ze {
+
+class Scene;
+class Node;
+class Scheduler;
+class ActionManager;
+class Renderer;
+
+class Director {
+public:
+    Director();
+    ~Director();
+
+    // --- scenes -------------------------------------------------------------
+    void runWithScene(Scene* scene);
+    // The change happens at the start of the next frame. A request made while a fade
+    // runs takes effect when the fade ends; the last request wins.
+    void replaceScene(Scene* scene);
+    void replaceScene(Scene* scene, float fadeSeconds);
+    [[nodiscard]] Scene* runningScene() const;
+    [[nodiscard]] bool isInTransition() const;
+    // Ends the running scene (at shutdown and between tests).
+    void end();
+
+    // --- view and timing ----------------------------------------------------
+    void setView(std::unique_ptr<View> view);
+    [[nodiscard]] View* view() const { return view_.get(); }
+    [[nodiscard]] Size designSize() const;
+    [[nodiscard]] Vec2 convertToGL(Vec2 viewPoint) const;
+    void setAnimationInterval(double seconds) { interval_ = seconds; }
+    [[nodiscard]] double animationInterval() const { return interval_; }
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    [[nodiscard]] bool isAnimating() const { return animating_; }
+    void setContentScaleFactor(float f) { contentScale_ = f; }
+    [[nodiscard]] float contentScaleFactor() const { return contentScale_; }
+
+    // --- frame --------------------------------------------------------------
+    // One frame of logic: queued main-thread work, pending scene change, timers,
+    // actions, per-frame updates, capture completions, autorelease pool.
+    void tick(double dt);
+    // Fills the frame to draw (both scenes during a cross-fade).
+    void buildFrame(Frame& out);
+    // Called by the runtime after it drew the frame built last (for captures).
+    void frameDrawn(Renderer* renderer);
+    [[nodiscard]] double totalTime() const { return time_; }
+    [[nodiscard]] uint64_t frameCount() const { return frames_; }
+
+    // Runs fn on the main thread at the start of the next frame. Safe from any thread.
+    void postToMainThread(std::function<void()> fn);
+
+    // Captures the next drawn frame into file (in the writable directory); completion
+    // runs on the main thread on a later frame with success and the full path.
+    using CaptureDone = std::function<void(bool succeeded, const std::string& path)>;
+    void captureScreen(const std::string& file, CaptureDone done);
+
+    [[nodiscard]] EventDispatcher& eventDispatcher() { return *dispatcher_; }
+    [[nodiscard]] Scheduler& scheduler() { return *scheduler_; }
+    [[nodiscard]] ActionManager& actionManager() { return *actions_; }
+
+private:
+    struct Transition;
+    void applyPendingScene();
+    void finishTransition();
+    void setRunning(Scene* scene);
+
+    std::unique_ptr<View> view_;
+    std::unique_ptr<EventDispatcher> dispatcher_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actions_;
+    RefPtr<Scene> running_;
+    RefPtr<Scene> pending_;
+    float pendingFade_ = 0;
+    bool hasPending_ = false;
+    std::unique_ptr<Transition> transition_;
+    double interval_ = 1.0 / 60;
+    bool animating_ = true;
+    float contentScale_ = 1;
+    double time_ = 0;
+    uint64_t frames_ = 0;
+
+    std::mutex postedMutex_;
+    std::deque<std::function<void()>> posted_;
+
+    struct Capture {
+        std::string file;
+        CaptureDone done;
+    };
+    std::optional<Capture> capture_;
+    std::deque<std::function<void()>> completions_;
+};
+
+}  // namespace ze

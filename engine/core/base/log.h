@@ -1,0 +1,35 @@
+#pragma once
+// Debug log (printf-style), platform log with a tag, and the trace: one line
+// per observable event (log, audio, host, scene, url, store, asset) that the
+// runtime prints with the time. Without a sink, trace lines go nowhere.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ze {
+
+// The game's debug log. Each call is one line.
+void debugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The platform log: priority word ("debug", "info", "error") and a tag.
+void platformLog(const char* priority, const char* tag, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+// Engine notices for the person running the game ("no audio device: sound is off").
+void notice(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+namespace trace {
+using Sink = std::function<void(std::string_view channel, std::string_view text)>;
+void setSink(Sink sink);
+[[nodiscard]] bool enabled();
+void emit(std::string_view channel, std::string_view text);
+// Formatting rules of trace text: numbers as %g, booleans true/false, names quoted.
+std::string num(double v);
+std::string boolean(bool b);
+std::string quoted(std::string_view name);
+}  // namespace trace
+
+// Where notices, debug and platform log lines go when no trace sink takes them
+// (default: standard error).
+using LogWriter = std::function<void(std::string_view line)>;
+void setLogWriter(LogWriter writer);
+
+}  // namespace ze

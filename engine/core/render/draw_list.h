@@ -1,0 +1,69 @@
+#pragma once
+// What one frame draws: textured quads in design space, sorted by global
+// z-order then tree order. Built by the core, drawn by a renderer backend.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math/geometry.h"
+
+namespace ze {
+
+class Texture;
+
+enum class BlendMode : uint8_t {
+    Normal,    // premultiplied "over"
+    Additive,  // adds light: glows and sparkles
+};
+
+struct Vertex {
+    Vec2 pos;  // design space, origin bottom-left
+    float u = 0, v = 0;  // texture coordinates, v = 0 at the image's top row
+    uint8_t r = 255, g = 255, b = 255, a = 255;  // premultiplied tint
+};
+
+struct Quad {
+    Vertex v[4];  // bottom-left, bottom-right, top-left, top-right
+};
+
+struct DrawCommand {
+    const Texture* texture = nullptr;  // nullptr: a flat-coloured quad
+    BlendMode blend = BlendMode::Normal;
+    bool clipped = false;
+    Rect clip;  // design space, when clipped
+    float globalZ = 0;
+    uint32_t order = 0;  // tree order, assigned by add()
+    Quad quad;
+};
+
+class DrawList {
+public:
+    void clear();
+    void add(const DrawCommand& cmd);  // stamps the tree order
+    // Clip rectangles nest (intersected); commands added meanwhile carry the clip.
+    void pushClip(const Rect& designRect);
+    void popClip();
+    // Sorts by global z-order, then tree order; allocation-free once warmed up.
+    void sort();
+    [[nodiscard]] const std::vector<DrawCommand>& commands() const { return commands_; }
+    [[nodiscard]] size_t size() const { return commands_.size(); }
+
+private:
+    std::vector<DrawCommand> commands_;
+    std::vector<Rect> clips_;
+    uint32_t next_ = 0;
+};
+
+// One frame: one layer normally, two during a cross-fade (the outgoing scene,
+// then the incoming one blended over it with its opacity).
+struct Frame {
+    struct Layer {
+        DrawList list;
+        float opacity = 1;  // 0..1; below 1 the renderer composites through an off-screen target
+    };
+    Layer layers[2];
+    int layerCount = 0;
+    float clear[4] = {0, 0, 0, 1};
+    Size designSize{768, 1024};
+};
+
+}  // namespace ze

@@ -1,0 +1,32 @@
+#pragma once
+// RGBA images in memory, PNG reading and writing (libpng).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ze {
+
+struct Image {
+    int width = 0, height = 0;
+    // Rows top to bottom, 4 bytes a pixel, RGBA. premultiplied tells whether colour is multiplied by alpha.
+    std::vector<uint8_t> pixels;
+    bool premultiplied = false;
+
+    [[nodiscard]] bool empty() const { return width <= 0 || height <= 0; }
+    [[nodiscard]] const uint8_t* at(int x, int y) const { return &pixels[(size_t(y) * width + x) * 4]; }
+    [[nodiscard]] uint8_t* at(int x, int y) { return &pixels[(size_t(y) * width + x) * 4]; }
+    void premultiply();
+    void unpremultiply();
+};
+
+// Decodes any PNG (palette, grey, 16-bit, interlaced) to 8-bit RGBA, straight alpha.
+[[nodiscard]] std::optional<Image> loadPng(const std::string& path, std::string* error = nullptr);
+// Reads only the header: the size without decoding.
+[[nodiscard]] std::optional<std::pair<int, int>> pngSize(const std::string& path);
+// Writes straight-alpha RGBA (unpremultiplying a copy when needed). Writes a temporary
+// file beside the target, syncs it and renames it, so a failure never leaves a
+// half-written file under the final name.
+[[nodiscard]] bool savePng(const Image& image, const std::string& path, std::string* error = nullptr);
+
+}  // namespace ze

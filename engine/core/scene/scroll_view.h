@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/core/input/events.h"
+#include "engine/core/scene/node.h"
+
+namespace ze {
+
+// A clipped scroll container. Its position is the lower-left corner of its
+// window in the parent; children live in the content, whose lower-left corner
+// sits at contentOffset() from the window's lower-left corner. Dragging scrolls
+// it, with inertia and bounded by the content; it consumes no touches.
+class ScrollView : public Node {
+public:
+    enum class Direction { Horizontal, Vertical, Both };
+    static ScrollView* create();
+    static ScrollView* create(Size viewSize);
+    bool init() override;
+
+    void setViewSize(Size s);
+    [[nodiscard]] Size viewSize() const { return viewSize_; }
+    void setContentSize(Size s);  // of the content, not the window
+    [[nodiscard]] Size contentSize() const;
+    void setDirection(Direction d) { direction_ = d; }
+    [[nodiscard]] Direction direction() const { return direction_; }
+    void setContentOffset(Vec2 offset);
+    [[nodiscard]] Vec2 contentOffset() const;
+    [[nodiscard]] Node* container() const { return container_; }
+
+    // Children added to the scroll view go into its content.
+    using Node::addChild;
+    void addChild(Node* child, int localZOrder, int tag) override;
+    // Pushes the window as a clip rectangle around the content.
+    void visit(DrawList& out, const Affine& parentWorld, uint8_t parentOpacity) override;
+
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    [[nodiscard]] std::string describeKind() const override { return "scroll"; }
+
+private:
+    Node* container_ = nullptr;
+    Size viewSize_{200, 200};
+    Direction direction_ = Direction::Both;
+    ListenerId listener_ = 0;
+    // drag state is kept by the implementation
+    bool dragging_ = false;
+    int touchId_ = -1;
+    Vec2 lastTouch_;
+    Vec2 velocity_;
+};
+
+}  // namespace ze

@@ -1,0 +1,56 @@
+#pragma once
+// Music and sound effects. The game talks to Audio; a backend (SDL_mixer, or
+// the silent one) makes the sound. Every call is traced.
+#include <memory>
+#include <string>
+
+namespace ze {
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    virtual void playMusic(const std::string& path, bool loop) = 0;
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    virtual void setMusicVolume(float v) = 0;
+    virtual unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) = 0;
+    virtual void stopAllEffects() = 0;
+    virtual void setEffectsVolume(float v) = 0;
+};
+
+class NullAudioBackend final : public AudioBackend {
+public:
+    void playMusic(const std::string&, bool) override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
+    void setMusicVolume(float) override {}
+    unsigned playEffect(const std::string&, bool, float, float, float) override { return 0; }
+    void stopAllEffects() override {}
+    void setEffectsVolume(float) override {}
+};
+
+class FileLocator;
+
+class Audio {
+public:
+    explicit Audio(FileLocator& files);
+    void setBackend(std::unique_ptr<AudioBackend> backend);
+    [[nodiscard]] AudioBackend& backend() { return *backend_; }
+
+    void playMusic(const std::string& file, bool loop);
+    void pauseMusic();
+    void resumeMusic();
+    void setMusicVolume(float v);
+    [[nodiscard]] float musicVolume() const { return musicVolume_; }
+    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
+    void stopAllEffects();
+    void setEffectsVolume(float v);
+    [[nodiscard]] float effectsVolume() const { return effectsVolume_; }
+
+private:
+    FileLocator& files_;
+    std::unique_ptr<AudioBackend> backend_;
+    float musicVolume_ = 1, effectsVolume_ = 1;
+};
+
+}  // namespace ze
