@@ -36,6 +36,10 @@ public:
     [[nodiscard]] bool isInTransition() const;
     // Ends the running scene (at shutdown and between tests).
     void end();
+    // A node drawn above every scene and hearing input first, kept across scene
+    // changes: the host's own pop-ups on the desktop. nullptr removes it.
+    void setOverlay(Node* node);
+    [[nodiscard]] Node* overlay() const;
 
     // --- view and timing ----------------------------------------------------
     void setView(std::unique_ptr<View> view);
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<EventDispatcher> dispatcher_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actions_;
+    RefPtr<Node> overlay_;
     RefPtr<Scene> running_;
     RefPtr<Scene> pending_;
     float pendingFade_ = 0;
