@@ -100,7 +100,7 @@ Action* ActionManager::add(Node* node, ActionPtr action) {
     }
     auto entry = std::make_unique<Entry>();
     entry->action = std::move(action);
-    entry->fresh = true;
+    entry->fresh = impl_->ticking;
     Action* raw = entry->action.get();
     raw->start(node);
     slot->entries.push_back(std::move(entry));
