@@ -15,6 +15,9 @@ void platformLog(const char* priority, const char* tag, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 // Engine notices for the person running the game ("no audio device: sound is off").
 void notice(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// An asset that could not be found or read: the trace line asset missing "NAME",
+// or a notice when nothing is tracing. Callers decide how often to report a name.
+void reportMissingAsset(std::string_view file);
 
 namespace trace {
 using Sink = std::function<void(std::string_view channel, std::string_view text)>;

@@ -4,7 +4,9 @@
 // Factories hand back an auto-released object: it lives until the end of the
 // current frame unless something retains it (adding a node to a parent does).
 // The frame loop drains the pool once per frame.
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace ze {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/render/image.h"
 
@@ -46,6 +47,7 @@ private:
     FileLocator& files_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::shared_ptr<Texture> placeholder_;
+    std::unordered_set<std::string> reportedMissing_;
 };
 
 }  // namespace ze

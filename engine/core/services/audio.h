@@ -2,6 +2,8 @@
 // Music and sound effects. The game talks to Audio; a backend (SDL_mixer, or
 // the silent one) makes the sound. Every call is traced.
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace ze {
@@ -48,9 +50,13 @@ public:
     [[nodiscard]] float effectsVolume() const { return effectsVolume_; }
 
 private:
+    // Full path of a sound file, or nothing (a missing name is reported once).
+    std::optional<std::string> locate(const std::string& file);
+
     FileLocator& files_;
     std::unique_ptr<AudioBackend> backend_;
     float musicVolume_ = 1, effectsVolume_ = 1;
+    std::set<std::string> reportedMissing_;
 };
 
 }  // namespace ze

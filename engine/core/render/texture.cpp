@@ -1,0 +1,76 @@
+#include "engine/core/render/texture.h"
+
+#include <atomic>
+
+#include "engine/core/base/log.h"
+#include "engine/core/services/files.h"
+
+namespace ze {
+namespace {
+
+uint64_t nextTextureId() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+Image premultiplied(Image image) {
+    image.premultiply();
+    return image;
+}
+
+// Pink and white squares: unmistakable on screen, so a missing image is noticed.
+Image checkerImage() {
+    constexpr int kSide = 64, kSquare = 8;
+    Image image;
+    image.width = image.height = kSide;
+    image.pixels.resize(size_t(kSide) * kSide * 4);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const bool pink = ((x / kSquare) + (y / kSquare)) % 2 == 0;
+            uint8_t* p = image.at(x, y);
+            p[0] = 255;
+            p[1] = pink ? 64 : 255;
+            p[2] = pink ? 200 : 255;
+            p[3] = 255;
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, Image premultipliedPixels)
+    : name_(std::move(name)),
+      width_(premultipliedPixels.width),
+      height_(premultipliedPixels.height),
+      id_(nextTextureId()),
+      pixels_(premultiplied(std::move(premultipliedPixels))) {}
+
+TextureCache::TextureCache(FileLocator& files) : files_(files) {}
+
+std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
+    if (const auto it = textures_.find(file); it != textures_.end()) return it->second;
+    const auto path = files_.find(file);
+    std::string error;
+    std::optional<Image> image = path ? loadPng(*path, &error) : std::nullopt;
+    if (!image) {
+        if (reportedMissing_.insert(file).second) {
+            reportMissingAsset(file);
+            if (path) notice("image %s cannot be decoded (%s); replace the file with a valid PNG", file.c_str(),
+                             error.c_str());
+        }
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(file, std::move(*image));
+    textures_.emplace(file, texture);
+    return texture;
+}
+
+std::shared_ptr<Texture> TextureCache::placeholder() {
+    if (!placeholder_) placeholder_ = std::make_shared<Texture>("<placeholder>", checkerImage());
+    return placeholder_;
+}
+
+void TextureCache::removeAllTextures() { textures_.clear(); }
+
+}  // namespace ze

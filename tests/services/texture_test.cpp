@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "capture.h"
+#include "engine/core/render/texture.h"
+#include "engine/core/services/files.h"
+
+namespace {
+
+class TextureCacheTest : public ::testing::Test {
+protected:
+    TextureCacheTest() : cache(files) {
+        files.addAssetDirectory(dir.path());
+        ze::Image image;
+        image.width = 2;
+        image.height = 1;
+        image.pixels = {255, 0, 0, 128, 10, 20, 30, 255};
+        EXPECT_TRUE(ze::savePng(image, dir.file("bubble.png")));
+        dir.write("broken.png", "\x89PNG\r\n\x1a\n garbage");
+    }
+    zetest::ScratchDir dir;
+    ze::FileLocator files;
+    ze::TextureCache cache;
+};
+
+TEST_F(TextureCacheTest, LoadsOnceAndKeepsPremultipliedPixels) {
+    auto first = cache.get("bubble.png");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->width(), 2);
+    EXPECT_EQ(first->height(), 1);
+    EXPECT_EQ(first->name(), "bubble.png");
+    EXPECT_TRUE(first->pixels().premultiplied);
+    EXPECT_EQ(first->pixels().at(0, 0)[0], 128);  // 255 at half alpha
+    // Changing the file after the first load shows the cache does not read it again.
+    std::filesystem::remove(dir.file("bubble.png"));
+    EXPECT_EQ(cache.get("bubble.png"), first);
+    EXPECT_EQ(cache.size(), 1u);
+}
+
+TEST_F(TextureCacheTest, MissingOrBrokenImagesAreReportedOncePerName) {
+    zetest::TraceRecorder trace;
+    zetest::LogRecorder log;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(cache.get("Tool_99.png"), nullptr);
+        EXPECT_EQ(cache.get("broken.png"), nullptr);
+        EXPECT_EQ(cache.get("../bubble.png"), nullptr);
+    }
+    EXPECT_EQ(trace.count("asset missing \"Tool_99.png\""), 1u);
+    EXPECT_EQ(trace.count("asset missing \"broken.png\""), 1u);
+    EXPECT_EQ(trace.count("asset missing \"../bubble.png\""), 1u);
+    EXPECT_EQ(trace.lines.size(), 3u);
+    // The broken file also says why, once, for whoever has to replace it.
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("broken.png"), std::string::npos);
+    EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST_F(TextureCacheTest, RemoveAllForgetsButTexturesInUseLiveOn) {
+    auto held = cache.get("bubble.png");
+    ASSERT_TRUE(held);
+    const uint64_t oldId = held->id();
+    cache.removeAllTextures();
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_EQ(held->width(), 2);
+    auto reloaded = cache.get("bubble.png");
+    ASSERT_TRUE(reloaded);
+    EXPECT_NE(reloaded, held);
+    EXPECT_NE(reloaded->id(), oldId);
+}
+
+TEST_F(TextureCacheTest, PlaceholderIsAVisibleCheckerAndIdsAreUnique) {
+    auto placeholder = cache.placeholder();
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(cache.placeholder(), placeholder);
+    EXPECT_EQ(placeholder->width(), 64);
+    EXPECT_EQ(placeholder->height(), 64);
+    std::set<std::array<uint8_t, 4>> colours;
+    const ze::Image& px = placeholder->pixels();
+    for (int y = 0; y < px.height; ++y) {
+        for (int x = 0; x < px.width; ++x) {
+            const uint8_t* p = px.at(x, y);
+            EXPECT_EQ(p[3], 255);
+            colours.insert({p[0], p[1], p[2], p[3]});
+        }
+    }
+    EXPECT_EQ(colours.size(), 2u);
+    EXPECT_TRUE(colours.count({255, 255, 255, 255}));
+
+    std::set<uint64_t> ids{placeholder->id()};
+    for (int i = 0; i < 5; ++i) ids.insert(ze::Texture("t", ze::Image{1, 1, {0, 0, 0, 0}, false}).id());
+    EXPECT_EQ(ids.size(), 6u);
+}
+
+}  // namespace
