@@ -11,4 +11,7 @@ public:
 
     // The sound switch: 0 is off, any other value on.
     static void setMusicStatus(float on);
+
+    // Starts the next launch with the splash screen instead of the home screen.
+    static void startWithSplash(bool on);
 };

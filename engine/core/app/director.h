@@ -82,6 +82,11 @@ private:
     void applyPendingScene();
     void finishTransition();
     void setRunning(Scene* scene);
+    void advanceTransition(double dt);
+    void runPostedWork();
+    void runCompletions();
+    void endScene(Scene* scene);
+    void fillLayer(DrawList& list, Node* root, bool withOverlay);
 
     std::unique_ptr<View> view_;
     std::unique_ptr<EventDispatcher> dispatcher_;
@@ -105,6 +110,7 @@ private:
     struct Capture {
         std::string file;
         CaptureDone done;
+        RefPtr<Scene> origin;  // the scene that asked; its completion is dropped once it has gone
     };
     std::optional<Capture> capture_;
     std::deque<std::function<void()>> completions_;

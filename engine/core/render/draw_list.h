@@ -1,6 +1,7 @@
 #pragma once
 // What one frame draws: textured quads in design space, sorted by global
 // z-order then tree order. Built by the core, drawn by a renderer backend.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     void popClip();
     // Sorts by global z-order, then tree order; allocation-free once warmed up.
     void sort();
+    // Sorts only the commands from index `first` on, leaving the ones before in place:
+    // what is added after a sorted scene (the overlay) stays above all of it.
+    void sortFrom(size_t first);
     [[nodiscard]] const std::vector<DrawCommand>& commands() const { return commands_; }
     [[nodiscard]] size_t size() const { return commands_.size(); }
 

@@ -45,6 +45,7 @@ private:
     bool dragging_ = false;
     int touchId_ = -1;
     Vec2 lastTouch_;
+    Vec2 dragSinceFrame_;  // finger travel since the last update, for the release velocity
     Vec2 velocity_;
 };
 

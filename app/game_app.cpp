@@ -1,0 +1,104 @@
+#include "app/game_app.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/settings.h"
+#include "app/state.h"
+#include "bridge/comman_bridge.h"
+#include "engine/core/app/engine.h"
+#include "engine/core/scene/layer.h"
+
+#if __has_include("screens/main_screen.h")
+#include "screens/main_screen.h"
+#define ZEN_HAVE_MAIN_SCREEN 1
+#endif
+#if __has_include("screens/splash_screen.h")
+#include "screens/splash_screen.h"
+#define ZEN_HAVE_SPLASH_SCREEN 1
+#endif
+
+namespace {
+
+constexpr ze::Size kDesignSize{768, 1024};
+// The pictures are drawn for the design size itself.
+constexpr ze::Size kResourceSize{768, 1024};
+constexpr float kFrameInterval = 0.016666668f;
+
+bool splashFirst = false;
+
+ze::Scene* homeScene() {
+#ifdef ZEN_HAVE_MAIN_SCREEN
+    return Main_Screen::createScene();
+#else
+    return ze::Scene::create();
+#endif
+}
+
+ze::Scene* firstScene() {
+#ifdef ZEN_HAVE_SPLASH_SCREEN
+    if (splashFirst) {
+        return SplashScreen::createScene();
+    }
+#endif
+    return homeScene();
+}
+
+void setUpView(ze::Director& director) {
+    if (!director.view()) {
+        director.setView(std::make_unique<ze::View>("Zenthora"));
+    }
+    director.setAnimationInterval(kFrameInterval);
+    director.view()->setDesignResolution(kDesignSize, ze::View::Policy::StretchToFill);
+    screenSize = {kDesignSize.width, kDesignSize.height};
+    director.setContentScaleFactor(
+        std::min(kResourceSize.height / kDesignSize.height, kResourceSize.width / kDesignSize.width));
+}
+
+void applyStoredSettings() {
+    auto& store = ze::Engine::get().store();
+    settings::writeFloat(settings::kAdScaleRatio, 1.0f);
+    if (!store.getBool(settings::kLaunchedBefore)) {
+        settings::writeBool(settings::kLaunchedBefore, true);
+        settings::writeBool(settings::kMusicOn, true);
+    }
+    isMusicOn = store.getBool(settings::kMusicOn);
+    GameApp::setMusicStatus(isMusicOn ? 1.0f : 0.0f);
+}
+
+}  // namespace
+
+bool GameApp::onLaunch() {
+    settings::openStore();
+    auto& director = ze::Engine::get().director();
+    setUpView(director);
+    applyStoredSettings();
+    director.runWithScene(firstScene());
+    CommanBridge::loadBannerAd();
+    return true;
+}
+
+void GameApp::onBackground() {
+    ze::Engine::get().director().stopAnimation();
+    ze::Engine::get().audio().pauseMusic();
+}
+
+void GameApp::onForeground() {
+    ze::Engine::get().director().startAnimation();
+    ze::Engine::get().audio().resumeMusic();
+}
+
+ze::ContextAttributes GameApp::contextAttributes() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+void GameApp::setMusicStatus(float on) {
+    isMusicOn = on != 0.0f;  // -0.0 compares equal to 0 and counts as off
+    settings::writeBool(settings::kMusicOn, isMusicOn);
+    const float volume = isMusicOn ? 1.0f : 0.0f;
+    auto& audio = ze::Engine::get().audio();
+    audio.setMusicVolume(volume);
+    audio.setEffectsVolume(volume);
+}
+
+void GameApp::startWithSplash(bool on) { splashFirst = on; }

@@ -1,0 +1,29 @@
+#include "app/settings.h"
+
+#include "engine/core/app/engine.h"
+#include "engine/core/app/runtime_options.h"
+
+namespace settings {
+
+void openStore() {
+    auto& engine = ze::Engine::get();
+    if (engine.store().path().empty()) {
+        engine.store().open(engine.files().writableDirectory() + ze::kStoreFileName);
+    }
+}
+
+// A refused flush is reported by the store in its own log line; the value stays
+// in memory and the game goes on.
+void writeBool(const char* key, bool value) {
+    auto& store = ze::Engine::get().store();
+    store.setBool(key, value);
+    (void)store.flush();
+}
+
+void writeFloat(const char* key, float value) {
+    auto& store = ze::Engine::get().store();
+    store.setFloat(key, value);
+    (void)store.flush();
+}
+
+}  // namespace settings

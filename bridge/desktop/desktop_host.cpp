@@ -1,0 +1,141 @@
+#include "bridge/desktop/desktop_host.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <ctime>
+#include <memory>
+#include <mutex>
+
+#include "bridge/comman_bridge.h"
+#include "bridge/desktop/browser.h"
+#include "bridge/desktop/exit_popup.h"
+#include "bridge/desktop/loading_spinner.h"
+#include "bridge/desktop/pictures_folder.h"
+#include "bridge/desktop/remove_soon.h"
+#include "bridge/desktop/url_gate.h"
+#include "engine/core/app/engine.h"
+#include "engine/core/base/log.h"
+#include "engine/core/services/host.h"
+
+namespace desktop {
+namespace {
+
+constexpr const char* kNoArgument = "()V";
+constexpr const char* kTextArgument = "(Ljava/lang/String;)V";
+
+std::tm localNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+// The host's own thread: like a phone's host, it reports from off the main thread.
+std::jthread reportBannerScale(float ratio) {
+    return std::jthread([ratio](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
+        if (!stop.stop_requested()) {
+            postResetViewScale(ratio);
+        }
+    });
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(DesktopHostConfig config) : config_(std::move(config)), overlay_(ze::Node::create()) {
+    if (!config_.openUrl) {
+        config_.openUrl = [](const std::string& address) { (void)openInBrowser(address); };
+    }
+    installMethods();
+    ze::Engine::get().setUrlOpener([this](const std::string& address) { askToOpen(address); });
+    if (config_.bannerScale) {
+        bannerReport_ = reportBannerScale(*config_.bannerScale);
+    }
+}
+
+DesktopHost::~DesktopHost() {
+    bannerReport_ = {};
+    auto& engine = ze::Engine::get();
+    engine.setMethodLookup(nullptr);
+    engine.setUrlOpener({});
+    if (engine.director().overlay() == overlay_.get()) {
+        engine.director().setOverlay(nullptr);
+    }
+}
+
+void DesktopHost::installMethods() {
+    auto host = std::make_unique<ze::NativeHost>();
+    for (const char* advert : {"showAd", "hideAd", "displayInterstitial"}) {
+        host->add(advert, kNoArgument, [](const std::string*) {});
+    }
+    host->add("showExitPop", kNoArgument, [this](const std::string*) { showExitPop(); });
+    host->add("showLoadingBar", kNoArgument, [this](const std::string*) { showLoadingBar(); });
+    host->add("sharePhoto", kTextArgument, [this](const std::string* path) { sharePhoto(path ? *path : ""); });
+    ze::Engine::get().setMethodLookup(std::move(host));
+}
+
+ze::Node* DesktopHost::shown(int tag) const { return overlay_->childByTag(tag); }
+
+// The overlay is set when there is something to show: by then a scene runs, so
+// the overlay enters the stage with it.
+void DesktopHost::show(ze::Node* node) {
+    auto& director = ze::Engine::get().director();
+    if (director.overlay() != overlay_.get()) {
+        director.setOverlay(overlay_.get());
+    }
+    overlay_->addChild(node);
+}
+
+void DesktopHost::showExitPop() {
+    if (shown(ExitPopup::kTag)) {
+        return;
+    }
+    auto* popup = ExitPopup::create([this] {
+        (void)ze::Engine::get().store().flush();
+        if (config_.quit) {
+            config_.quit();
+        }
+    });
+    if (popup) {
+        show(popup);
+    }
+}
+
+void DesktopHost::showLoadingBar() {
+    if (ze::Node* old = shown(LoadingSpinner::kTag)) {
+        old->setTag(ze::kTagNone);
+        removeSoon(old);
+    }
+    if (auto* spinner = LoadingSpinner::create()) {
+        show(spinner);
+    }
+}
+
+void DesktopHost::sharePhoto(const std::string& path) {
+    const std::string folder = config_.picturesDir.empty() ? userPicturesDirectory() : config_.picturesDir;
+    std::string error;
+    if (auto saved = savePicture(path, folder, localNow(), &error)) {
+        ze::notice("your picture is saved as %s", saved->c_str());
+    } else {
+        ze::notice("the picture could not be saved: %s", error.c_str());
+    }
+    if (auto* spinner = static_cast<LoadingSpinner*>(shown(LoadingSpinner::kTag))) {
+        spinner->finish();
+    }
+    postSaveShareCallback();
+}
+
+void DesktopHost::askToOpen(const std::string& address) {
+    if (ze::Node* old = shown(UrlGate::kTag)) {
+        old->setTag(ze::kTagNone);
+        removeSoon(old);
+    }
+    if (auto* gate = UrlGate::create(address, config_.openUrl)) {
+        show(gate);
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,76 @@
+#include "engine/headless/headless_runtime.h"
+
+#include <fstream>
+
+#include "engine/core/app/application.h"
+#include "engine/core/app/engine.h"
+#include "engine/core/app/frame_stats.h"
+#include "engine/core/render/renderer.h"
+#include "engine/headless/script_host.h"
+#include "engine/headless/script_runner.h"
+
+namespace ze {
+namespace {
+
+std::optional<Script> loadScript(const std::string& file, const HostCallbacks& callbacks,
+                                 const HostArgumentChecks& checks, std::ostream& err) {
+    std::ifstream in(file);
+    if (!in) {
+        err << file << ": cannot read the script; check the path given to --script\n";
+        return std::nullopt;
+    }
+    std::string error;
+    auto script = parseScript(in, file, callbacks, checks, &error);
+    if (!script) err << error << '\n';
+    return script;
+}
+
+void applyWindowSize(const RuntimeOptions& opts, std::ostream& err) {
+    if (!opts.window) return;
+    if (View* view = Engine::get().director().view())
+        view->setFrameSize(*opts.window);
+    else
+        err << "--window: the application made no view, so the frame keeps the design size\n";
+}
+
+}  // namespace
+
+int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory makeRenderer, HostCallbacks callbacks,
+                HostArgumentChecks checks, std::ostream& out, std::ostream& err) {
+    std::optional<Script> script;
+    if (opts.scriptFile) {
+        script = loadScript(*opts.scriptFile, callbacks, checks, err);
+        if (!script) return 2;
+    }
+    prepareEngine(opts);
+    Engine& engine = Engine::get();
+    engine.setMethodLookup(std::make_unique<ScriptHost>(opts.hostLacks));
+    engine.setUrlOpener({});  // the trace line `url ADDRESS` is all a headless run shows
+
+    FrameStats stats;
+    {
+        ScriptRunner runner(out, err);
+        runner.setApplication(&app);
+        runner.setHostCallbacks(std::move(callbacks), std::move(checks));
+        if (opts.frameReport) runner.setFrameStats(&stats);
+        if (!app.onLaunch()) {
+            err << "the application could not start\n";
+            return 1;
+        }
+        applyWindowSize(opts, err);
+        if (makeRenderer) {
+            const View* view = engine.director().view();
+            runner.setRenderer(makeRenderer(view ? view->frameSize() : engine.director().designSize()));
+        }
+        if (script)
+            runner.play(*script);
+        else
+            runner.runFrames(opts.frames.value_or(0));
+        engine.director().end();
+    }
+    (void)engine.store().flush();  // the store reports a refused write itself
+    if (opts.frameReport) stats.print(stderr);
+    return 0;
+}
+
+}  // namespace ze

@@ -1,0 +1,216 @@
+#include "engine/sdl/desktop_runtime.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/app/engine.h"
+#include "engine/core/app/frame_stats.h"
+#include "engine/core/base/log.h"
+#include "engine/sdl/desktop_window.h"
+#include "engine/sdl/input_translator.h"
+#include "engine/sdl/mixer_audio.h"
+
+namespace ze {
+namespace {
+
+constexpr double kLongestStep = 0.1;  // a stall (window drag, debugger) is not replayed as one jump
+constexpr Uint32 kIdleWaitMs = 100;
+
+double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+class DesktopRuntime {
+public:
+    DesktopRuntime(Application& app, const RuntimeOptions& opts, sdl::DesktopWindow window)
+        : app_(app), opts_(opts), window_(std::move(window)) {}
+
+    int run();
+
+private:
+    void handle(const SDL_Event& e);
+    void handleWindowEvent(const SDL_WindowEvent& e);
+    void frame(double dt);
+    void syncView();
+    void enterBackground();
+    void enterForeground();
+    void waitForEvents();
+    void sleepRestOfFrame(double frameStart);
+    void shutdown();
+
+    Application& app_;
+    const RuntimeOptions& opts_;
+    sdl::DesktopWindow window_;
+    sdl::InputTranslator input_;
+    Frame frame_;
+    FrameStats stats_;
+    bool quit_ = false;
+    bool background_ = false;
+};
+
+int DesktopRuntime::run() {
+    Director& director = Engine::get().director();
+    if (!app_.onLaunch()) {
+        notice("the application did not launch");
+        shutdown();
+        return 1;
+    }
+    if (!director.view()) director.setView(std::make_unique<View>("Zenthora"));
+    SDL_SetWindowTitle(window_.window, director.view()->title().c_str());
+    syncView();
+
+    double last = seconds();
+    while (!quit_) {
+        if (!director.isAnimating()) {
+            waitForEvents();
+            last = seconds();
+            continue;
+        }
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+        if (quit_ || !director.isAnimating()) continue;
+        const double start = seconds();
+        frame(std::clamp(start - last, 0.0, kLongestStep));
+        last = start;
+        sleepRestOfFrame(start);
+    }
+    shutdown();
+    return 0;
+}
+
+void DesktopRuntime::frame(double dt) {
+    Director& director = Engine::get().director();
+    const Stopwatch logic;
+    director.tick(dt);
+    const double logicSeconds = logic.elapsed();
+
+    const Stopwatch drawing;
+    if (window_.renderer) {
+        director.buildFrame(frame_);
+        window_.renderer->draw(frame_);
+        director.frameDrawn(window_.renderer.get());  // captures read the frame before it is shown
+        window_.renderer->present();
+    } else {
+        director.frameDrawn(nullptr);
+    }
+    stats_.add(logicSeconds, drawing.elapsed());
+}
+
+// Vsync (where the display offers it) already waited in present(); the rest of
+// the frame interval is slept, never spun.
+void DesktopRuntime::sleepRestOfFrame(double frameStart) {
+    const double rest = Engine::get().director().animationInterval() - (seconds() - frameStart);
+    if (rest >= 0.001) SDL_Delay(Uint32(rest * 1000));
+}
+
+void DesktopRuntime::waitForEvents() {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, kIdleWaitMs)) {
+        handle(e);
+        while (SDL_PollEvent(&e)) handle(e);
+    }
+}
+
+void DesktopRuntime::handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        quit_ = true;
+        return;
+    case SDL_WINDOWEVENT:
+        if (e.window.windowID == SDL_GetWindowID(window_.window)) handleWindowEvent(e.window);
+        return;
+    case SDL_APP_WILLENTERBACKGROUND:
+        enterBackground();
+        return;
+    case SDL_APP_DIDENTERFOREGROUND:
+        enterForeground();
+        return;
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) sdl::toggleFullscreen(window_.window);
+        break;
+    default:
+        break;
+    }
+    input_.handle(e, Engine::get().director().eventDispatcher());
+}
+
+void DesktopRuntime::handleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+        syncView();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        enterBackground();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        enterForeground();
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        quit_ = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopRuntime::syncView() {
+    const Size output = sdl::outputSize(window_);
+    input_.setWindowGeometry(sdl::windowSize(window_.window), output);
+    if (View* view = Engine::get().director().view(); view && output.width > 0 && output.height > 0) {
+        view->setFrameSize(output);
+    }
+}
+
+void DesktopRuntime::enterBackground() {
+    if (background_) return;
+    background_ = true;
+    input_.cancelAll(Engine::get().director().eventDispatcher());
+    app_.onBackground();
+}
+
+void DesktopRuntime::enterForeground() {
+    if (!background_) return;
+    background_ = false;
+    syncView();
+    app_.onForeground();
+}
+
+void DesktopRuntime::shutdown() {
+    Engine& engine = Engine::get();
+    if (!engine.store().flush()) notice("settings were not saved to %s", engine.store().path().c_str());
+    engine.director().end();
+    engine.audio().setBackend(nullptr);  // closes the audio device while SDL is still up
+    if (opts_.frameReport) stats_.print(stdout);
+}
+
+}  // namespace
+
+int runDesktop(Application& app, const RuntimeOptions& opts) {
+    prepareEngine(opts);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        notice("no display: cannot open a window (SDL says %s); --headless runs without one", SDL_GetError());
+        return kNoDisplayStatus;
+    }
+    auto window = sdl::openWindow("Zenthora", opts.window, app.contextAttributes());
+    if (!window) {
+        notice("no display: cannot open a window (SDL says %s); --headless runs without one", SDL_GetError());
+        SDL_Quit();
+        return kNoDisplayStatus;
+    }
+    if (auto audio = sdl::MixerAudio::open()) Engine::get().audio().setBackend(std::move(audio));
+    SDL_Window* handle = window->window;
+    int status = 0;
+    {
+        DesktopRuntime runtime(app, opts, std::move(*window));
+        status = runtime.run();
+    }
+    SDL_DestroyWindow(handle);
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace ze

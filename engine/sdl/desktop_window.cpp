@@ -1,0 +1,90 @@
+#include "engine/sdl/desktop_window.h"
+
+#include <cmath>
+
+#include "engine/core/base/log.h"
+
+namespace ze::sdl {
+
+Size defaultWindowSize(Size usable) {
+    if (usable.width <= 0 || usable.height <= 0) return {576, 768};
+    float h = std::round(usable.height * 0.9f);
+    float w = std::round(h * 3 / 4);
+    if (w > usable.width * 0.9f) {
+        w = std::round(usable.width * 0.9f);
+        h = std::round(w * 4 / 3);
+    }
+    return {w, h};
+}
+
+namespace {
+
+Size usableBounds() {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return {};
+    return {float(r.w), float(r.h)};
+}
+
+void setContextAttributes(const ContextAttributes& a) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, a.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, a.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, a.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, a.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, a.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    const Uint32 gpu = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, gpu)) return r;
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)) return r;
+    notice("no renderer: frames are not drawn (SDL says %s)", SDL_GetError());
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<DesktopWindow> openWindow(const char* title, std::optional<Size> size, const ContextAttributes& attrs) {
+    setContextAttributes(attrs);
+    const Size s = size ? *size : defaultWindowSize(usableBounds());
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          int(std::lround(s.width)), int(std::lround(s.height)), flags);
+    if (!window) {
+        // Depth and stencil are not needed by the 2D renderer; try without them.
+        setContextAttributes({attrs.red, attrs.green, attrs.blue, attrs.alpha, 0, 0});
+        window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  int(std::lround(s.width)), int(std::lround(s.height)), flags);
+    }
+    if (!window) return std::nullopt;
+    DesktopWindow out;
+    out.window = window;
+    if (SDL_Renderer* r = createRenderer(window)) out.renderer = std::make_unique<SdlRenderer>(r, true);
+    // A GPU renderer may rebuild the window, which hides and shows it once: that
+    // is not the player minimising it.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    return out;
+}
+
+void toggleFullscreen(SDL_Window* window) {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        notice("full screen not available: %s", SDL_GetError());
+    }
+}
+
+Size windowSize(SDL_Window* window) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return {float(w), float(h)};
+}
+
+Size outputSize(const DesktopWindow& w) {
+    if (w.renderer) return w.renderer->outputSize();
+    int pw = 0, ph = 0;
+    SDL_GetWindowSizeInPixels(w.window, &pw, &ph);
+    return {float(pw), float(ph)};
+}
+
+}  // namespace ze::sdl

@@ -1,0 +1,32 @@
+#pragma once
+// The desktop window: its default size, opening it with a renderer, full screen.
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/app/application.h"
+#include "engine/core/math/geometry.h"
+#include "engine/sdl/sdl_renderer.h"
+
+namespace ze::sdl {
+
+// 3:4 portrait, about 90 % of the usable height of the display, narrower
+// displays limit it by their width instead.
+[[nodiscard]] Size defaultWindowSize(Size usableDisplay);
+
+struct DesktopWindow {
+    SDL_Window* window = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;  // nullptr: no renderer, frames are not drawn
+};
+
+// Opens a resizable, high-DPI aware window of the given size (or the default one)
+// with a GPU renderer (vsync where offered), else the software renderer.
+[[nodiscard]] std::optional<DesktopWindow> openWindow(const char* title, std::optional<Size> size,
+                                                      const ContextAttributes& attrs);
+void toggleFullscreen(SDL_Window* window);
+// Window size in SDL's window coordinates and the drawing output in pixels.
+[[nodiscard]] Size windowSize(SDL_Window* window);
+[[nodiscard]] Size outputSize(const DesktopWindow& w);
+
+}  // namespace ze::sdl

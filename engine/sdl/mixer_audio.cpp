@@ -1,0 +1,111 @@
+#include "engine/sdl/mixer_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/base/log.h"
+
+namespace ze::sdl {
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kChunkFrames = 1024;  // about 23 ms of latency
+constexpr int kChannels = 32;
+
+}  // namespace
+
+int mixerVolume(float level) { return int(std::lround(std::clamp(level, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+
+std::pair<uint8_t, uint8_t> panLevels(float pan) {
+    const float p = std::clamp(pan, -1.f, 1.f);
+    const auto level = [](float f) { return uint8_t(std::lround(std::clamp(f, 0.f, 1.f) * 255)); };
+    return {level(1 - p), level(1 + p)};
+}
+
+std::unique_ptr<MixerAudio> MixerAudio::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        notice("no audio device: sound is off (SDL says %s)", SDL_GetError());
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+        notice("no audio device: sound is off (SDL says %s)", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<MixerAudio> audio(new MixerAudio());
+    audio->gains_.assign(size_t(Mix_AllocateChannels(kChannels)), 1.f);
+    return audio;
+}
+
+MixerAudio::~MixerAudio() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    for (auto& [path, c] : chunks_) {
+        if (c) Mix_FreeChunk(c);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::playMusic(const std::string& path, bool loop) {
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = Mix_LoadMUS(path.c_str());
+    if (!music_) {
+        notice("music \"%s\" not played: %s", path.c_str(), Mix_GetError());
+        return;
+    }
+    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) notice("music \"%s\" not played: %s", path.c_str(), Mix_GetError());
+}
+
+void MixerAudio::pauseMusic() { Mix_PauseMusic(); }
+void MixerAudio::resumeMusic() { Mix_ResumeMusic(); }
+
+void MixerAudio::setMusicVolume(float v) {
+    musicVolume_ = std::clamp(v, 0.f, 1.f);
+    Mix_VolumeMusic(mixerVolume(musicVolume_));
+}
+
+Mix_Chunk* MixerAudio::chunk(const std::string& path) {
+    const auto it = chunks_.find(path);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    if (!c) notice("sound \"%s\" not played: %s", path.c_str(), Mix_GetError());
+    chunks_.emplace(path, c);
+    return c;
+}
+
+// Only pitch 1 is asked for; other pitches play at 1.
+unsigned MixerAudio::playEffect(const std::string& path, bool loop, float /*pitch*/, float pan, float gain) {
+    Mix_Chunk* c = chunk(path);
+    if (!c) return 0;
+    const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (channel < 0) return 0;  // every channel busy: this sound is dropped
+    if (size_t(channel) >= gains_.size()) gains_.resize(size_t(channel) + 1, 1.f);
+    gains_[size_t(channel)] = std::clamp(gain, 0.f, 1.f);
+    applyChannelVolume(channel);
+    // Channels are reused, so the pan is set every time (centre included).
+    const auto [left, right] = panLevels(pan);
+    Mix_SetPanning(channel, left, right);
+    return unsigned(channel) + 1;
+}
+
+void MixerAudio::applyChannelVolume(int channel) {
+    Mix_Volume(channel, mixerVolume(effectsVolume_ * gains_[size_t(channel)]));
+}
+
+void MixerAudio::stopAllEffects() { Mix_HaltChannel(-1); }
+
+void MixerAudio::setEffectsVolume(float v) {
+    effectsVolume_ = std::clamp(v, 0.f, 1.f);
+    for (size_t i = 0; i < gains_.size(); ++i) applyChannelVolume(int(i));
+}
+
+}  // namespace ze::sdl

@@ -1,0 +1,48 @@
+#pragma once
+// Music and sound effects through SDL_mixer.
+#include <SDL_mixer.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/services/audio.h"
+
+namespace ze::sdl {
+
+class MixerAudio final : public AudioBackend {
+public:
+    // Opens the audio device; nullptr (and one notice line) when there is none,
+    // so the silent backend stays and the game plays on without sound.
+    [[nodiscard]] static std::unique_ptr<MixerAudio> open();
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    void playMusic(const std::string& path, bool loop) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    void setMusicVolume(float v) override;
+    // Returns the channel + 1, or 0 when the sound could not be played.
+    unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
+    void stopAllEffects() override;
+    void setEffectsVolume(float v) override;
+
+private:
+    MixerAudio() = default;
+    [[nodiscard]] Mix_Chunk* chunk(const std::string& path);
+    void applyChannelVolume(int channel);
+
+    Mix_Music* music_ = nullptr;
+    float musicVolume_ = 1, effectsVolume_ = 1;
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: could not be loaded
+    std::vector<float> gains_;                            // per channel
+};
+
+// Mixer volume (0..MIX_MAX_VOLUME) of a 0..1 level.
+[[nodiscard]] int mixerVolume(float level);
+// Left and right levels (0..255) of a pan from -1 (left) to 1 (right).
+[[nodiscard]] std::pair<uint8_t, uint8_t> panLevels(float pan);
+
+}  // namespace ze::sdl

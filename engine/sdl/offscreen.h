@@ -1,0 +1,18 @@
+#pragma once
+// Real frames with no display: a renderer that draws into memory.
+#include <memory>
+
+#include "engine/core/math/geometry.h"
+#include "engine/core/render/renderer.h"
+
+namespace ze {
+
+// A GPU renderer on a hidden window of SDL's "offscreen" video driver (EGL), or,
+// where no GL is available, SDL's software renderer on a surface. nullptr (and one
+// notice line) when neither can be made; frames are then not drawn.
+[[nodiscard]] std::unique_ptr<Renderer> makeOffscreenRenderer(Size framePixels);
+
+// The software renderer on a surface alone (what the fallback above uses).
+[[nodiscard]] std::unique_ptr<Renderer> makeSoftwareRenderer(Size framePixels);
+
+}  // namespace ze

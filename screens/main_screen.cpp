@@ -1,0 +1,163 @@
+#include "screens/main_screen.h"
+
+#include "app/game_app.h"
+#include "app/state.h"
+#include "bridge/comman_bridge.h"
+#include "engine/core/action/action.h"
+#include "engine/core/app/application.h"
+#include "engine/core/app/engine.h"
+#include "engine/core/base/log.h"
+#include "engine/core/scene/particles.h"
+#include "engine/core/scene/sprite.h"
+#include "screens/level_screen.h"
+#include "screens/screen_helpers.h"
+
+using screens::designPoint;
+
+namespace {
+
+const char* const kStorePage = "https://" ZEN_STORE_HOST "/store/search?q=Quillmoth";
+
+ze::Sprite* addButtonSprite(ze::Layer* layer, const char* file, ze::Vec2 at) {
+    ze::Sprite* sprite = ze::Sprite::create(file);
+    if (sprite == nullptr) return nullptr;
+    sprite->setScale(designScaleX(), designScaleY());
+    sprite->setPosition(at);
+    layer->addChild(sprite);
+    return sprite;
+}
+
+}  // namespace
+
+Main_Screen* Main_Screen::create() { return ze::createAutoreleased<Main_Screen>(); }
+
+ze::Scene* Main_Screen::createScene() {
+    ze::Scene* scene = ze::Scene::create();
+    if (scene == nullptr) return nullptr;
+    if (Main_Screen* layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+bool Main_Screen::init() {
+    if (!ze::Layer::init()) return false;
+    ze::Engine& engine = ze::Engine::get();
+    engine.audio().playMusic("bg_sound.mp3", true);
+    scheduleOnce([this] { enableKeypad(); }, 1.0f, "enableKeypad");
+
+    ze::EventDispatcher& events = engine.director().eventDispatcher();
+    events.addKeyboard(this, screens::keyReleaseHandlers([this](ze::KeyCode key) { onKeyReleasedByListener(key); }));
+    events.addTouchAllAtOnce(this, screens::touchHandlers([this](const std::vector<ze::Touch*>& t) { onTouchesBegan(t); },
+                                                          [this](const std::vector<ze::Touch*>& t) { onTouchesMoved(t); }));
+
+    addNodes();
+    engine.audio().playEffect("title.mp3");
+    sparkleEmitter = screens::addStoppedSparkle(this, "New_Event_Complete.plist", designPoint(365, 555));
+    scheduleOnce([this] { first_effect(); }, 2.0f, "first_effect");
+    return true;
+}
+
+void Main_Screen::addNodes() {
+    eyeBackground = addButtonSprite(this, "main_eye_bg.png", designPoint(384, 512));
+    screens::addGlow(this, "bgshine.plist", designPoint(384, 512));
+    playButton = addButtonSprite(this, "play.png", designPoint(378, -130));
+    moreAppsButton = addButtonSprite(this, "moreapp.png", designPoint(1597, 91));
+    soundButton = addButtonSprite(this, "sounodn.png", designPoint(-133, 91));
+    if (soundButton != nullptr) soundButton->setTexture(isMusicOn ? "sounodn.png" : "soundof.png");
+    titleSprite = addButtonSprite(this, "main_title.png", designPoint(382, 1883));
+}
+
+void Main_Screen::enableKeypad() { setKeyboardEnabled(true); }
+
+void Main_Screen::first_effect() {
+    using namespace ze::act;
+    ze::Animation blink{{"main_eye_bg.png", "main_eye_close_bg.png", "main_eye_bg.png"}, 0.1f};
+    eyeBackground->runAction(repeatForever(seq(delay(0.2f), animate(std::move(blink)), delay(2.0f))));
+    playButton->runAction(moveTo(0.5f, designPoint(378, 130)));
+    titleSprite->runAction(moveTo(0.5f, designPoint(382, 883)));
+    moreAppsButton->runAction(moveTo(0.8f, designPoint(597, 91)));
+    soundButton->runAction(moveTo(0.8f, designPoint(133, 91)));
+    playButton->runAction(repeatForever(seq(delay(1.0f), rotateTo(0.5f, -10), rotateTo(0.5f, 0))));
+    titleSprite->runAction(repeatForever(
+        seq(delay(1.0f), moveTo(0.2f, designPoint(382, 893)), moveTo(0.2f, designPoint(382, 883)))));
+}
+
+bool Main_Screen::matches(const ze::Sprite* button, ze::Vec2 point) const {
+    return !touchLocked && screens::boxContains(button, point);
+}
+
+void Main_Screen::onTouchesBegan(const std::vector<ze::Touch*>& touches) {
+    if (touches.empty()) return;
+    const ze::Vec2 point = screens::lastTouchIn(this, touches);
+    if (matches(soundButton, point)) {
+        pressSound();
+    } else if (matches(playButton, point)) {
+        pressPlay();
+    } else if (matches(moreAppsButton, point)) {
+        pressMoreApps();
+    } else if (matches(titleSprite, point)) {
+        pressTitle();
+    }
+}
+
+void Main_Screen::onTouchesMoved(const std::vector<ze::Touch*>& touches) {
+    if (touches.empty()) return;
+    const ze::Vec2 point = screens::lastTouchIn(this, touches);
+    ze::debugLog("x=%3.0f,y=%3.0f", point.x, point.y);
+}
+
+void Main_Screen::pressSound() {
+    touchLocked = true;
+    ze::Engine::get().audio().playEffect("tap button.mp3");
+    scheduleOnce([this] { touch_true(); }, 0.8f, "touch_true");
+    screens::runPressBounce(soundButton);
+    if (isMusicOn) {
+        soundButton->setTexture("soundof.png");
+        GameApp::setMusicStatus(0);
+    } else {
+        soundButton->setTexture("sounodn.png");
+        GameApp::setMusicStatus(1);
+    }
+}
+
+void Main_Screen::pressPlay() {
+    touchLocked = true;  // stays locked: this screen is left behind
+    ze::Engine::get().audio().playEffect("particle_sparkle.mp3");
+    if (sparkleEmitter != nullptr) {
+        sparkleEmitter->setPosition(playButton->position());
+        sparkleEmitter->resetSystem();
+    }
+    scheduleOnce([this] { home_Effect(); }, 0.8f, "home_Effect");
+    screens::runPressBounce(playButton);
+}
+
+void Main_Screen::pressMoreApps() {
+    touchLocked = true;
+    scheduleOnce([this] { touch_true(); }, 1.0f, "touch_true");
+    ze::Engine::get().audio().playEffect("tap button.mp3");
+    scheduleOnce([this] { openLink(); }, 0.4f, "openLink");
+    screens::runPressBounce(moreAppsButton);
+}
+
+void Main_Screen::pressTitle() {
+    touchLocked = true;
+    scheduleOnce([this] { touch_true(); }, 1.0f, "touch_true");
+    ze::Engine::get().audio().playEffect("title.mp3");
+    screens::runPressBounce(titleSprite);
+}
+
+void Main_Screen::touch_true() { touchLocked = false; }
+
+void Main_Screen::home_Effect() {
+    if (ze::Scene* next = Level_Screen::createScene()) ze::Engine::get().director().replaceScene(next, 1.0f);
+}
+
+void Main_Screen::openLink() {
+    if (ze::Application* app = ze::Application::instance()) app->openURL(kStorePage);
+}
+
+void Main_Screen::onKeyReleasedByListener(ze::KeyCode key) {
+    if (key != ze::KeyCode::Back) return;
+    CommanBridge::showExitDialog();
+    setKeyboardEnabled(false);
+    scheduleOnce([this] { enableKeypad(); }, 1.0f, "enableKeypad");
+}

@@ -1,0 +1,54 @@
+#include "screens/screen_helpers.h"
+
+#include "app/state.h"
+#include "engine/core/action/action.h"
+#include "engine/core/scene/node.h"
+#include "engine/core/scene/particles.h"
+
+namespace screens {
+
+ze::Vec2 designPoint(float x, float y) { return {x * designScaleX(), y * designScaleY()}; }
+
+void runPressBounce(ze::Node* node) {
+    const float avg = designScaleAvg();
+    node->runAction(ze::act::seq(ze::act::scaleTo(0.2f, 0.9f * avg), ze::act::scaleTo(0.2f, avg)));
+}
+
+bool boxContains(const ze::Node* node, ze::Vec2 point) {
+    return node != nullptr && node->boundingBox().containsPoint(point);
+}
+
+ze::ParticleSystem* addStoppedSparkle(ze::Node* parent, const std::string& file, ze::Vec2 at) {
+    ze::ParticleSystem* sparkle = ze::ParticleSystem::create(file);
+    if (sparkle == nullptr) return nullptr;
+    parent->addChild(sparkle, 100);
+    sparkle->setPosition(at);
+    sparkle->setScale(designScaleAvg());
+    sparkle->setGlobalZOrder(100);
+    sparkle->stopSystem();
+    return sparkle;
+}
+
+void addGlow(ze::Node* parent, const std::string& file, ze::Vec2 at) {
+    ze::ParticleSystem* glow = ze::ParticleSystem::create(file);
+    if (glow == nullptr) return;
+    glow->setPosition(at);
+    glow->setScale(designScaleAvg());
+    parent->addChild(glow);
+}
+
+ze::TouchesHandlers touchHandlers(std::function<void(const TouchList&)> began,
+                                  std::function<void(const TouchList&)> moved) {
+    auto nothing = [](const TouchList&) {};
+    return {std::move(began), std::move(moved), nothing, nothing};
+}
+
+ze::KeyHandlers keyReleaseHandlers(std::function<void(ze::KeyCode)> released) {
+    return {[](ze::KeyCode) {}, std::move(released)};
+}
+
+ze::Vec2 lastTouchIn(const ze::Node* node, const TouchList& touches) {
+    return node->convertToNodeSpace(touches.back()->location());
+}
+
+}  // namespace screens

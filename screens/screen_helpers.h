@@ -1,0 +1,45 @@
+#pragma once
+// Small pieces the shell screens share: placing design points, the press
+// bounce of their buttons and the hit test of a touch against a node.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/input/events.h"
+#include "engine/core/math/geometry.h"
+
+namespace ze {
+class Node;
+class ParticleSystem;
+}  // namespace ze
+
+namespace screens {
+
+// A design point placed in the current layout (x by designScaleX, y by designScaleY).
+[[nodiscard]] ze::Vec2 designPoint(float x, float y);
+
+// Scale to 0.9 x designScaleAvg in 0.2 s, then back to designScaleAvg in 0.2 s.
+void runPressBounce(ze::Node* node);
+
+// True when the point, in the node's parent space, lies on the node's bounding box.
+[[nodiscard]] bool boxContains(const ze::Node* node, ze::Vec2 point);
+
+// The sparkle burst of a button press: made stopped, above everything, until reset.
+[[nodiscard]] ze::ParticleSystem* addStoppedSparkle(ze::Node* parent, const std::string& file, ze::Vec2 at);
+
+// The soft glow behind the shell screens' pictures.
+void addGlow(ze::Node* parent, const std::string& file, ze::Vec2 at);
+
+using TouchList = std::vector<ze::Touch*>;
+
+// Multi-touch handlers that act on began and moved; ended and cancelled do nothing.
+[[nodiscard]] ze::TouchesHandlers touchHandlers(std::function<void(const TouchList&)> began,
+                                                std::function<void(const TouchList&)> moved);
+
+// Key handlers that act on release only.
+[[nodiscard]] ze::KeyHandlers keyReleaseHandlers(std::function<void(ze::KeyCode)> released);
+
+// The last touch of the list in the node's own coordinates (the list is never empty when delivered).
+[[nodiscard]] ze::Vec2 lastTouchIn(const ze::Node* node, const TouchList& touches);
+
+}  // namespace screens

@@ -1,0 +1,57 @@
+#pragma once
+// The settings panel every activity carries in its top-left corner: a toggle
+// that fans out the level, sound and share buttons, and the activity's back key.
+//
+// An activity embeds it with one call at the end of its set-up,
+// SettingPanel::addTo(this), and does nothing else with it.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/core/scene/layer.h"
+
+namespace ze {
+class Menu;
+class MenuItemImage;
+}  // namespace ze
+
+class SettingPanel : public ze::Layer {
+public:
+    static SettingPanel* create();
+    static ze::Scene* createScene();
+    // Makes a panel and adds it to the screen at z-order 100, at the design point
+    // (-320, 450), which puts its buttons in the screen's top-left corner.
+    static SettingPanel* addTo(ze::Node* screen);
+    bool init() override;
+    [[nodiscard]] std::string screenName() const override { return "SettingPanel"; }
+
+    void settingAction(ze::MenuItemImage* button);
+    void enablePanel();
+    void disablePanel();
+    void jellyEffect(ze::MenuItemImage* button);
+    void navigationLevel();
+    void enableKeypad();
+    void afterCaptured(bool succeeded, const std::string& path);
+
+    void showPanel();
+    void hidePanel();
+    void enableAll();
+    void disableAll();
+
+private:
+    void pressToggle();
+    void pressLevel();
+    void pressSound();
+    void pressShare();
+    void foldOut();
+    void foldIn();
+    void rearmEnablePanel(float seconds);
+    void restoreSceneScale();
+    void onKeyReleasedByListener(ze::KeyCode key);
+
+    std::array<ze::MenuItemImage*, 5> panelButtons{};  // numbered 1 to 4; slot 0 unused
+    ze::Menu* panelMenu = nullptr;
+    int32_t isOpen = 0;
+    // Lets a capture completion that outlives the panel see that it is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};

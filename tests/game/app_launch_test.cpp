@@ -1,0 +1,154 @@
+// The launch sequence, the stored settings and the sound switch.
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/game_app.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "app_fixture.h"
+#include "engine/core/app/engine.h"
+#include "engine/core/services/audio.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class RecordingAudio final : public ze::AudioBackend {
+public:
+    explicit RecordingAudio(Strings* calls) : calls_(calls) {}
+    void playMusic(const std::string&, bool) override {}
+    void pauseMusic() override { calls_->push_back("pause"); }
+    void resumeMusic() override { calls_->push_back("resume"); }
+    void setMusicVolume(float) override {}
+    unsigned playEffect(const std::string&, bool, float, float, float) override { return 0; }
+    void stopAllEffects() override {}
+    void setEffectsVolume(float) override {}
+
+private:
+    Strings* calls_;
+};
+
+class Launch : public AppTest {
+protected:
+    void launch() {
+        app_ = std::make_unique<GameApp>();
+        ASSERT_TRUE(app_->onLaunch());
+        frames(1);
+    }
+    void storeEarlierRun(std::optional<bool> launchedBefore, bool musicOn, float adScale) {
+        ze::KeyValueStore& store = ze::Engine::get().store();
+        if (launchedBefore) store.setBool(settings::kLaunchedBefore, *launchedBefore);
+        store.setBool(settings::kMusicOn, musicOn);
+        store.setFloat(settings::kAdScaleRatio, adScale);
+        ASSERT_TRUE(store.flush());
+        clearTrace();
+    }
+    void TearDown() override {
+        ze::Engine::get().director().end();
+        app_.reset();
+        AppTest::TearDown();
+    }
+    std::unique_ptr<GameApp> app_;
+};
+
+TEST_F(Launch, FirstLaunchSetsUpTheViewAndStoresBothSwitchesOn) {
+    launch();
+    ze::Director& director = ze::Engine::get().director();
+    ASSERT_NE(director.view(), nullptr);
+    EXPECT_EQ(director.view()->title(), "Zenthora");
+    EXPECT_EQ(director.view()->designResolution(), ze::Size(768, 1024));
+    EXPECT_EQ(director.animationInterval(), static_cast<double>(0.016666668f));
+    EXPECT_EQ(director.contentScaleFactor(), 1.0f);
+    EXPECT_EQ(screenSize.width, 768.0f);
+    EXPECT_EQ(screenSize.height, 1024.0f);
+
+    // Every write is its own store line, in the order of the launch steps.
+    EXPECT_EQ(traced("store"), (Strings{"AdScaleRatio 1", "isGameLaunchFirstTime true", "isMusicOn true",
+                                        "isMusicOn true"}));
+    const ze::KeyValueStore disk = storeOnDisk();
+    EXPECT_TRUE(disk.getBool(settings::kLaunchedBefore));
+    EXPECT_TRUE(disk.getBool(settings::kMusicOn));
+    EXPECT_EQ(disk.getFloat(settings::kAdScaleRatio, -1), 1.0f);
+
+    EXPECT_TRUE(isMusicOn);
+    EXPECT_EQ(ze::Engine::get().audio().musicVolume(), 1.0f);
+    EXPECT_EQ(ze::Engine::get().audio().effectsVolume(), 1.0f);
+    ASSERT_NE(director.runningScene(), nullptr);
+    EXPECT_EQ(director.runningScene()->screenName(), "Main_Screen");
+}
+
+TEST_F(Launch, LaterLaunchesFollowTheStoredSoundSwitchAndResetTheAdScale) {
+    struct Case {
+        std::optional<bool> launchedBefore;
+        bool storedMusic;
+        float storedAdScale;
+        bool musicAfter;
+    };
+    const Case cases[] = {
+        {true, false, 0.7f, false},
+        {true, true, 0.5f, true},
+        // Never launched: the first launch turns the sound on whatever was stored.
+        {std::nullopt, false, 0.9f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stored music " << c.storedMusic << ", ad scale " << c.storedAdScale);
+        restart();
+        storeEarlierRun(c.launchedBefore, c.storedMusic, c.storedAdScale);
+        launch();
+        const float volume = c.musicAfter ? 1.0f : 0.0f;
+        EXPECT_EQ(isMusicOn, c.musicAfter);
+        EXPECT_EQ(ze::Engine::get().audio().musicVolume(), volume);
+        EXPECT_EQ(ze::Engine::get().audio().effectsVolume(), volume);
+        const ze::KeyValueStore disk = storeOnDisk();
+        EXPECT_EQ(disk.getFloat(settings::kAdScaleRatio, -1), 1.0f);
+        EXPECT_TRUE(disk.getBool(settings::kLaunchedBefore));
+        EXPECT_EQ(disk.getBool(settings::kMusicOn), c.musicAfter);
+        ze::Engine::get().director().end();
+        app_.reset();
+    }
+}
+
+TEST_F(Launch, SplashScreenComesFirstOnlyWhenAsked) {
+    GameApp::startWithSplash(true);
+    launch();
+    GameApp::startWithSplash(false);
+    ASSERT_NE(ze::Engine::get().director().runningScene(), nullptr);
+    EXPECT_EQ(ze::Engine::get().director().runningScene()->screenName(), "SplashScreen");
+}
+
+TEST_F(Launch, BackgroundStopsTheFrameLoopAndPausesTheMusicUntilForeground) {
+    Strings audioCalls;
+    ze::Engine::get().audio().setBackend(std::make_unique<RecordingAudio>(&audioCalls));
+    launch();
+    ze::Director& director = ze::Engine::get().director();
+    app_->onBackground();
+    EXPECT_FALSE(director.isAnimating());
+    EXPECT_EQ(audioCalls, Strings{"pause"});
+    app_->onForeground();
+    EXPECT_TRUE(director.isAnimating());
+    EXPECT_EQ(audioCalls, (Strings{"pause", "resume"}));
+}
+
+TEST_F(Launch, SoundSwitchCountsEveryNonZeroValueAsOn) {
+    struct Case {
+        float argument;
+        bool on;
+    };
+    const Case cases[] = {{0.5f, true}, {1.0f, true}, {0.0f, false}, {-0.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "argument " << c.argument << (std::signbit(c.argument) ? " (-0)" : ""));
+        GameApp::setMusicStatus(c.on ? 0.0f : 1.0f);  // start from the other state
+        clearTrace();
+        GameApp::setMusicStatus(c.argument);
+        const float volume = c.on ? 1.0f : 0.0f;
+        EXPECT_EQ(isMusicOn, c.on);
+        EXPECT_EQ(ze::Engine::get().audio().musicVolume(), volume);
+        EXPECT_EQ(ze::Engine::get().audio().effectsVolume(), volume);
+        EXPECT_EQ(traced("store"), Strings{std::string("isMusicOn ") + (c.on ? "true" : "false")});
+        EXPECT_EQ(storeOnDisk().getBool(settings::kMusicOn), c.on);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// Sound through SDL_mixer on SDL's dummy audio driver: effects with gain,
+// loop and stop, music with pause and volume, and no device at all.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/base/log.h"
+#include "engine/sdl/mixer_audio.h"
+
+namespace sdltest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A mono 16-bit 44.1 kHz sine tone.
+void writeWav(const fs::path& path, double seconds) {
+    const uint32_t rate = 44100, frames = uint32_t(seconds * rate), bytes = frames * 2;
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&f](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&f](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4), u32(36 + bytes), f.write("WAVEfmt ", 8);
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    f.write("data", 4), u32(bytes);
+    for (uint32_t i = 0; i < frames; ++i) u16(uint16_t(int16_t(8000 * std::sin(i * 0.06))));
+}
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        dir_ = fs::temp_directory_path() / ("sdl-audio-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        writeWav(dir_ / "long.wav", 2.0);
+        writeWav(dir_ / "blip.wav", 0.01);
+        ze::setLogWriter([this](std::string_view line) { notices_.emplace_back(line); });
+    }
+    void TearDown() override {
+        ze::setLogWriter(nullptr);
+        fs::remove_all(dir_);
+    }
+    std::string file(const char* name) const { return (dir_ / name).string(); }
+
+    fs::path dir_;
+    std::vector<std::string> notices_;
+};
+
+TEST_F(AudioTest, EffectsPlayWithTheirGainLoopAndStop) {
+    auto audio = ze::sdl::MixerAudio::open();
+    ASSERT_NE(audio, nullptr) << (notices_.empty() ? "" : notices_.front());
+    const unsigned once = audio->playEffect(file("blip.wav"), false, 1, 0, 1);
+    const unsigned looped = audio->playEffect(file("blip.wav"), true, 1, -0.5f, 1);
+    const unsigned quiet = audio->playEffect(file("long.wav"), false, 1, 0.5f, 0.5f);
+    ASSERT_TRUE(once && looped && quiet);
+    EXPECT_NE(once, looped);
+    EXPECT_EQ(Mix_Volume(int(quiet) - 1, -1), 64);
+
+    audio->setEffectsVolume(0.5f);
+    EXPECT_EQ(Mix_Volume(int(quiet) - 1, -1), 32) << "effects volume and the sound's gain multiply";
+    EXPECT_EQ(Mix_Volume(int(looped) - 1, -1), 64);
+
+    SDL_Delay(300);  // the 10 ms blip has long ended; its looping twin has not
+    EXPECT_EQ(Mix_Playing(int(once) - 1), 0);
+    EXPECT_EQ(Mix_Playing(int(looped) - 1), 1);
+
+    audio->stopAllEffects();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(notices_.empty());
+}
+
+TEST_F(AudioTest, MusicLoopsPausesResumesAndFollowsItsVolume) {
+    auto audio = ze::sdl::MixerAudio::open();
+    ASSERT_NE(audio, nullptr);
+    audio->setMusicVolume(0.25f);
+    audio->playMusic(file("long.wav"), true);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+    audio->pauseMusic();
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    audio->resumeMusic();
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    audio->setMusicVolume(0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+}
+
+TEST_F(AudioTest, UnreadableSoundIsReportedOnceAndNotPlayed) {
+    auto audio = ze::sdl::MixerAudio::open();
+    ASSERT_NE(audio, nullptr);
+    std::ofstream(dir_ / "broken.wav") << "not a sound";
+    EXPECT_EQ(audio->playEffect(file("broken.wav"), false, 1, 0, 1), 0u);
+    EXPECT_EQ(audio->playEffect(file("broken.wav"), false, 1, 0, 1), 0u);
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_NE(notices_[0].find("broken.wav"), std::string::npos) << notices_[0];
+    EXPECT_NE(audio->playEffect(file("long.wav"), false, 1, 0, 1), 0u) << "other sounds still play";
+}
+
+TEST_F(AudioTest, NoDeviceLeavesTheGameSilentWithOneLine) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    auto audio = ze::sdl::MixerAudio::open();
+    setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    EXPECT_EQ(audio, nullptr);
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(notices_[0].rfind("no audio device: sound is off (SDL says ", 0), 0u) << notices_[0];
+}
+
+TEST(PanLevels, SpreadTheSoundBetweenLeftAndRight) {
+    struct Case {
+        float pan;
+        uint8_t left, right;
+    };
+    const Case cases[] = {{0, 255, 255}, {-1, 255, 0}, {1, 0, 255}, {0.5f, 128, 255}, {-3, 255, 0}};
+    for (const Case& c : cases) {
+        const auto [l, r] = ze::sdl::panLevels(c.pan);
+        EXPECT_EQ(int(l), c.left) << "pan " << c.pan;
+        EXPECT_EQ(int(r), c.right) << "pan " << c.pan;
+    }
+}
+
+}  // namespace
+}  // namespace sdltest

@@ -1,0 +1,122 @@
+// The desktop runtime on SDL's off-screen video driver: launch, the view kept
+// in sync with the window, minimise and restore, and a clean quit.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/app/director.h"
+#include "engine/core/services/store.h"
+#include "engine/sdl/desktop_runtime.h"
+#include "engine/sdl/desktop_window.h"
+#include "tests/sdl/sdl_fixture.h"
+
+namespace sdltest {
+namespace {
+
+namespace fs = std::filesystem;
+
+void pushWindowEvent(SDL_Window* window, Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = what;
+    SDL_PushEvent(&e);
+}
+
+void pushQuit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
+// The runtime's window: the one shown (off-screen renderers keep theirs hidden).
+SDL_Window* shownWindow() {
+    for (Uint32 id = 1; id < 512; ++id) {
+        SDL_Window* w = SDL_GetWindowFromID(id);
+        if (w && !(SDL_GetWindowFlags(w) & SDL_WINDOW_HIDDEN)) return w;
+    }
+    return nullptr;
+}
+
+// Launches a titled view and a scene, then on its own frames minimises and
+// restores the window and finally closes it.
+class ScriptedApp : public ze::Application {
+public:
+    bool onLaunch() override {
+        ze::Director& director = ze::Engine::get().director();
+        auto view = std::make_unique<ze::View>("Desk Test");
+        view->setDesignResolution({768, 1024}, ze::View::Policy::StretchToFill);
+        director.setView(std::move(view));
+        ze::Layer* layer = nullptr;
+        director.runWithScene(sceneWithBackground({0, 128, 0, 255}, &layer));
+        ze::Engine::get().store().setBool("kept", true);  // not flushed: the quit must do it
+        layer->scheduleOnce([this] {
+            frameSeen = ze::Engine::get().director().view()->frameSize();
+            SDL_Window* window = shownWindow();
+            if (!window) return;
+            title = SDL_GetWindowTitle(window);
+            pushWindowEvent(window, SDL_WINDOWEVENT_MINIMIZED);
+            pushWindowEvent(window, SDL_WINDOWEVENT_RESTORED);
+        }, 0.05f, "minimise");
+        layer->scheduleOnce([] { pushQuit(); }, 0.2f, "quit");
+        return true;
+    }
+    void onBackground() override {
+        events.push_back("background");
+        ze::Engine::get().director().stopAnimation();
+    }
+    void onForeground() override {
+        events.push_back("foreground");
+        ze::Engine::get().director().startAnimation();
+    }
+
+    std::vector<std::string> events;
+    ze::Size frameSeen;
+    std::string title;
+};
+
+TEST(DesktopRuntime, RunsLaunchesPausesAndQuitsCleanly) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ze::Engine::reset();
+    const fs::path data = fs::temp_directory_path() / ("sdl-desktop-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    ze::RuntimeOptions opts;
+    opts.dataDir = data.string();
+    opts.window = ze::Size{300, 400};
+
+    ScriptedApp app;
+    EXPECT_EQ(ze::runDesktop(app, opts), 0);
+
+    EXPECT_EQ(app.title, "Desk Test");
+    EXPECT_EQ(app.frameSeen, (ze::Size{300, 400}));
+    EXPECT_EQ(app.events, (std::vector<std::string>{"background", "foreground"}));
+    EXPECT_EQ(ze::Engine::get().director().runningScene(), nullptr) << "the director is ended at quit";
+    ze::KeyValueStore stored;
+    stored.open((data / ze::kStoreFileName).string());
+    EXPECT_TRUE(stored.getBool("kept")) << "the store is flushed at quit";
+    ze::Engine::reset();
+    fs::remove_all(data);
+}
+
+TEST(DesktopWindow, DefaultSizeIsPortraitAndFitsTheDisplay) {
+    struct Case {
+        ze::Size usable, expected;
+    };
+    const Case cases[] = {
+        {{1920, 1050}, {709, 945}},   // landscape monitor: 90 % of the height
+        {{800, 1280}, {720, 960}},    // narrow portrait display: limited by its width
+        {{0, 0}, {576, 768}},         // display unknown
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ze::sdl::defaultWindowSize(c.usable), c.expected) << c.usable.width << "x" << c.usable.height;
+    }
+}
+
+}  // namespace
+}  // namespace sdltest

@@ -1,0 +1,1 @@
+"""Zenthora's picture and sound pack: drawing pieces, recipes and the build."""

@@ -1,0 +1,223 @@
+"""The girl every activity is played on. One set of proportions in "girl space":
+the origin is midway between the eyes, the eyes sit 162 units apart, the face is
+about 400 units wide and the chin 250 units below the eyes. Pictures place her
+with a translate and scale, and pick eyes, hair accessory and clothes."""
+from . import palette as P
+from .svg import circle, ellipse, group, num, path
+
+EYE_X = 81  # each eye's distance from the middle of the face
+FACE_HALF_WIDTH = 198
+CHIN_Y = 252
+CROWN_Y = -262  # top of the hair
+SHOULDER_Y = 390
+LINE = 5  # outline width at scale 1
+
+
+def place(x, y, scale=1.0):
+    """The transform that puts girl space at a picture point: (x, y) is midway between the eyes."""
+    return f"translate({num(x)} {num(y)}) scale({num(scale)})"
+
+
+def _face_outline():
+    return ("M0,-192 C112,-192 197,-118 198,12 C199,122 128,238 0,252 "
+            "C-128,238 -199,122 -198,12 C-197,-118 -112,-192 0,-192 Z")
+
+
+def back_hair(doc, colour=P.HAIR, light=P.HAIR_LIGHT, length=430):
+    """The hair behind the head, falling past the shoulders in soft waves."""
+    fill = doc.linear([(0, light), (0.45, colour), (1, P.HAIR_DARK)])
+    L = length
+    d = (f"M0,-262 C175,-262 270,-150 268,20 C266,150 300,{num(L - 120)} 270,{num(L - 40)} "
+         f"C250,{num(L)} 200,{num(L + 10)} 180,{num(L - 30)} C165,{num(L + 5)} 120,{num(L + 5)} 110,{num(L - 40)} "
+         f"C100,{num(L - 110)} 150,180 120,120 L-120,120 "
+         f"C-150,180 -100,{num(L - 110)} -110,{num(L - 40)} C-120,{num(L + 5)} -165,{num(L + 5)} -180,{num(L - 30)} "
+         f"C-200,{num(L + 10)} -250,{num(L)} -270,{num(L - 40)} C-300,{num(L - 120)} -266,150 -268,20 "
+         f"C-270,-150 -175,-262 0,-262 Z")
+    strands = "".join(
+        path(f"M{num(side * 238)},40 C{num(side * 250)},180 {num(side * 242)},{num(L - 160)} {num(side * 228)},{num(L - 60)} "
+             f"M{num(side * 196)},170 C{num(side * 192)},260 {num(side * 200)},{num(L - 130)} {num(side * 190)},{num(L - 70)}",
+             fill="none", stroke=P.HAIR_DARK, stroke_width=4, stroke_linecap="round", opacity=0.5)
+        for side in (-1, 1))
+    return path(d, fill=fill, stroke=P.OUTLINE, stroke_width=LINE, stroke_linejoin="round") + strands
+
+
+def fringe(doc, colour=P.HAIR, light=P.HAIR_LIGHT):
+    """Front hair: the crown and a fringe of soft locks over the forehead."""
+    fill = doc.linear([(0, light), (0.6, colour), (1, colour)])
+    d = ("M-206,40 C-228,-125 -140,-240 0,-240 C140,-240 228,-125 206,40 "
+         "C198,-30 184,-88 158,-122 "
+         "Q140,-96 100,-92 Q114,-118 82,-140 "
+         "Q60,-108 14,-100 Q30,-128 -6,-150 "
+         "Q-36,-112 -88,-104 Q-74,-128 -108,-142 "
+         "Q-150,-112 -178,-60 Q-198,-14 -206,40 Z")
+    shine = path("M-150,-150 C-100,-205 80,-215 140,-160", fill="none", stroke=P.WHITE, stroke_width=14,
+                 stroke_linecap="round", opacity=0.35)
+    strands = path("M-40,-228 C-60,-180 -70,-140 -60,-95 M70,-222 C95,-180 100,-140 88,-112",
+                   fill="none", stroke=P.HAIR_DARK, stroke_width=4, stroke_linecap="round", opacity=0.45)
+    return path(d, fill=fill, stroke=P.OUTLINE, stroke_width=LINE, stroke_linejoin="round") + shine + strands
+
+
+def face(doc):
+    skin = doc.radial([(0, "#fff1e8"), (0.7, P.SKIN), (1, P.SKIN_SHADE)], cx=0.5, cy=0.42, r=0.62)
+    ears = "".join(
+        ellipse(side * 193, 48, 30, 42, fill=P.SKIN, stroke=P.OUTLINE, stroke_width=LINE)
+        + ellipse(side * 195, 50, 14, 24, fill=P.SKIN_SHADE)
+        for side in (-1, 1))
+    return ears + path(_face_outline(), fill=skin, stroke=P.OUTLINE, stroke_width=LINE)
+
+
+def neck(doc):
+    fill = doc.linear([(0, P.SKIN_SHADE), (0.35, P.SKIN), (1, P.SKIN)])
+    return path("M-58,200 L-62,330 Q0,360 62,330 L58,200 Z", fill=fill, stroke=P.OUTLINE, stroke_width=LINE)
+
+
+def neck_shade(doc):
+    """The chin's shadow on the neck, for bodies whose skin already includes the neck."""
+    return ellipse(0, 238, 58, 34, fill=P.SKIN_SHADE, filter=doc.blur(6))
+
+
+def cheeks(doc):
+    blur = doc.blur(7)
+    return "".join(ellipse(side * 128, 98, 42, 26, fill=P.BLUSH, opacity=0.6, filter=blur) for side in (-1, 1))
+
+
+def _open_eye(doc, side):
+    """One open eye at the origin; side -1 is the girl's right (picture left)."""
+    white = ellipse(0, 4, 50, 56, fill=P.WHITE, stroke=P.OUTLINE, stroke_width=4)
+    clip = doc.clip(ellipse(0, 4, 50, 56))
+    iris_fill = doc.radial([(0, "#8fe6dc"), (0.55, P.IRIS), (1, P.IRIS_DARK)], cx=0.5, cy=0.62, r=0.6)
+    iris = group(
+        circle(0, 14, 41, fill=iris_fill, stroke=P.IRIS_DARK, stroke_width=3),
+        circle(0, 14, 20, fill="#20303a"),
+        circle(-15, -4, 13, fill=P.WHITE),
+        circle(15, 30, 6, fill=P.WHITE, opacity=0.9),
+        clip_path=clip)
+    o = side  # the outer corner points away from the nose
+    lid = path(f"M{num(-53 * o)},{num(10)} C{num(-50 * o)},-52 {num(44 * o)},-60 {num(57 * o)},-10",
+               fill="none", stroke=P.OUTLINE, stroke_width=9, stroke_linecap="round")
+    lashes = path(f"M{num(48 * o)},-28 L{num(72 * o)},-44 M{num(55 * o)},-10 L{num(80 * o)},-18",
+                  fill="none", stroke=P.OUTLINE, stroke_width=6, stroke_linecap="round")
+    return white + iris + lid + lashes
+
+
+def _closed_eye(side):
+    o = side
+    lid = path(f"M{num(-46 * o)},6 C{num(-24 * o)},40 {num(28 * o)},42 {num(50 * o)},4",
+               fill="none", stroke=P.OUTLINE, stroke_width=9, stroke_linecap="round")
+    lashes = path(f"M{num(40 * o)},20 L{num(60 * o)},36 M{num(22 * o)},30 L{num(34 * o)},50 "
+                  f"M{num(48 * o)},8 L{num(70 * o)},14",
+                  fill="none", stroke=P.OUTLINE, stroke_width=6, stroke_linecap="round")
+    return lid + lashes
+
+
+def eyes(doc, state="open"):
+    out = []
+    for side in (-1, 1):
+        inner = _open_eye(doc, side) if state == "open" else _closed_eye(side)
+        out.append(group(inner, transform=f"translate({side * EYE_X} 0)"))
+    return "".join(out)
+
+
+def brows():
+    return "".join(
+        path(f"M{num(side * 45)},-84 Q{num(side * 82)},-106 {num(side * 122)},-86", fill="none", stroke=P.HAIR_DARK,
+             stroke_width=8, stroke_linecap="round")
+        for side in (-1, 1))
+
+
+def nose_and_mouth(doc):
+    nose = path("M-9,86 Q0,97 9,86", fill="none", stroke="#d99782", stroke_width=5, stroke_linecap="round")
+    mouth_fill = doc.linear([(0, "#c43f5e"), (1, "#e0647c")])
+    mouth = path("M-40,150 C-24,186 24,186 40,150 C16,160 -16,160 -40,150 Z", fill=mouth_fill,
+                 stroke=P.OUTLINE, stroke_width=4, stroke_linejoin="round")
+    tongue = path("M-18,170 Q0,160 18,170 Q0,180 -18,170 Z", fill="#ff9aa8")
+    return nose + mouth + tongue
+
+
+def bow(doc, x, y, scale=1.0, colour=P.PINK, dark=P.PINK_DARK):
+    fill = doc.radial([(0, P.PINK_LIGHT), (0.6, colour), (1, dark)], cx=0.4, cy=0.35, r=0.8)
+    st = dict(fill=fill, stroke=P.OUTLINE, stroke_width=LINE / scale, stroke_linejoin="round")
+    wings = (path("M0,0 C-30,-50 -95,-55 -95,-5 C-95,45 -35,40 0,0 Z", **st)
+             + path("M0,0 C30,-50 95,-55 95,-5 C95,45 35,40 0,0 Z", **st))
+    tails = (path("M-6,10 C-20,40 -34,58 -44,74 Q-26,76 -18,66 Q-8,40 6,14 Z", **st)
+             + path("M6,10 C20,40 34,58 44,74 Q26,76 18,66 Q8,40 -6,14 Z", **st))
+    knot = ellipse(0, 0, 20, 24, **st)
+    shine = (path("M-70,-20 Q-60,-38 -40,-38", fill="none", stroke=P.WHITE, stroke_width=6 / scale,
+                  stroke_linecap="round", opacity=0.7)
+             + path("M40,-38 Q60,-38 70,-20", fill="none", stroke=P.WHITE, stroke_width=6 / scale,
+                    stroke_linecap="round", opacity=0.7))
+    return group(tails, wings, knot, shine, transform=f"translate({num(x)} {num(y)}) scale({num(scale)}) rotate(12)")
+
+
+def headband(doc, colour=P.PINK):
+    return (path("M-196,-100 C-150,-215 150,-215 196,-100", fill="none", stroke=P.OUTLINE, stroke_width=28,
+                 stroke_linecap="round")
+            + path("M-196,-100 C-150,-215 150,-215 196,-100", fill="none", stroke=colour, stroke_width=18,
+                   stroke_linecap="round"))
+
+
+def top(doc, colour=P.PINK, light=P.PINK_LIGHT, dark=P.PINK_DARK, bottom=760):
+    """Shoulders in a sleeveless top with a round neckline, down to y = bottom."""
+    fill = doc.linear([(0, light), (0.3, colour), (1, dark)])
+    b = bottom
+    skin = path(f"M-58,150 L-62,300 C-120,330 -230,340 -270,390 C-300,430 -310,{num(b - 200)} -315,{num(b)} "
+                f"L315,{num(b)} C310,{num(b - 200)} 300,430 270,390 C230,340 120,330 62,300 L58,150 Z",
+                fill=P.SKIN, stroke=P.OUTLINE, stroke_width=LINE)
+    shirt = path(f"M-185,350 C-150,420 150,420 185,350 C235,380 255,450 262,{num(b)} L-262,{num(b)} "
+                 f"C-255,450 -235,380 -185,350 Z",
+                 fill=fill, stroke=P.OUTLINE, stroke_width=LINE)
+    trim = path("M-178,362 C-140,430 140,430 178,362", fill="none", stroke=P.WHITE, stroke_width=8,
+                opacity=0.8, stroke_dasharray="2 16", stroke_linecap="round")
+    return skin + shirt + trim
+
+
+def head(doc, eye_state="open", accessory="bow", hair_length=430):
+    """The whole head in girl space: hair, face, features and accessory."""
+    parts = [back_hair(doc, length=hair_length), neck(doc), face(doc), cheeks(doc), eyes(doc, eye_state),
+             brows(), nose_and_mouth(doc), fringe(doc)]
+    if accessory == "bow":
+        parts += [headband(doc), bow(doc, 150, -200, 0.8)]
+    return "".join(parts)
+
+
+def portrait(doc, eye_state="open", bottom=760):
+    """Head and shoulders, as on the home screen."""
+    return (back_hair(doc) + top(doc, bottom=bottom) + neck_shade(doc) + face(doc) + cheeks(doc) + eyes(doc, eye_state)
+            + brows() + nose_and_mouth(doc) + fringe(doc) + headband(doc) + bow(doc, 150, -205, 0.95))
+
+
+def towel(doc, colour=P.PINK_LIGHT, stripe=P.PINK):
+    """A spa towel wrapped round the head, with its twist on top."""
+    fill = doc.linear([(0, P.WHITE), (1, colour)])
+    st = dict(stroke=P.OUTLINE, stroke_width=LINE, stroke_linejoin="round")
+    wrap = path("M-214,-10 C-240,-190 -130,-268 0,-268 C130,-268 240,-190 214,-10 "
+                "C150,-110 -150,-110 -214,-10 Z", fill=fill, **st)
+    band = path("M-200,-70 C-120,-150 120,-150 200,-70", fill="none", stroke=stripe, stroke_width=14, opacity=0.8)
+    twist = path("M-70,-250 C-80,-330 60,-350 80,-270 C40,-300 -30,-300 -70,-250 Z", fill=fill, **st)
+    folds = path("M-120,-200 Q-60,-170 -20,-190 M40,-200 Q100,-180 140,-150", fill="none", stroke=P.OUTLINE_SOFT,
+                 stroke_width=4, stroke_linecap="round", opacity=0.7)
+    return twist + wrap + band + folds
+
+
+def cucumbers(doc):
+    """Cool cucumber slices resting on both eyes."""
+    skin = doc.radial([(0, "#eaffd6"), (0.7, "#b9ec8f"), (0.86, GREEN_RIND), (1, "#2f8a3e")])
+    out = []
+    for side in (-1, 1):
+        x = side * EYE_X
+        out.append(circle(x, 8, 58, fill=skin, stroke=P.OUTLINE, stroke_width=LINE))
+        for k in range(6):
+            import math
+            a = math.radians(k * 60 + 30)
+            out.append(ellipse(x + 26 * math.cos(a), 8 + 26 * math.sin(a), 6, 9, fill="#f6ffe8", opacity=0.9,
+                               transform=f"rotate({k * 60 + 120} {num(x + 26 * math.cos(a))} {num(8 + 26 * math.sin(a))})"))
+    return "".join(out)
+
+
+GREEN_RIND = "#5cbf55"
+
+
+def spa_head(doc):
+    """Face spa look: hair under a towel, eyes closed under cucumber slices."""
+    return (neck(doc) + face(doc) + cheeks(doc) + eyes(doc, "closed") + cucumbers(doc) + nose_and_mouth(doc)
+            + towel(doc))

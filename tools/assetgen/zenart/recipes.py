@@ -1,0 +1,19 @@
+"""Which recipe makes which file of the pack."""
+from . import buttons, particles, scenes, sounds, thumbs
+
+
+def images():
+    table = {}
+    for group in (scenes.RECIPES, buttons.RECIPES, thumbs.RECIPES, particles.TEXTURES):
+        overlap = table.keys() & group.keys()
+        assert not overlap, f"two recipes for {sorted(overlap)}"
+        table.update(group)
+    return table
+
+
+def plists():
+    return particles.DEFINITIONS
+
+
+def all_sounds():
+    return sounds.recipes()
