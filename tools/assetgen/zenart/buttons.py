@@ -1,8 +1,10 @@
 """Every round button of the game and of the desktop host, one recipe each."""
+import math
+
 from . import icons
 from . import palette as P
 from .shapes import round_button
-from .svg import circle, group, num, path
+from .svg import circle, num
 
 
 def _button(family, icon):
@@ -21,7 +23,6 @@ def _spinner(doc):
     """A ring of dots fading round the circle: the host turns it while it works."""
     c = doc.width / 2
     rad = c * 0.7
-    import math
     out = []
     n = 12
     for i in range(n):

@@ -22,6 +22,8 @@ def write(entries, pack_dir, out_path):
         x, y = (i % COLUMNS) * CELL, (i // COLUMNS) * CELL
         w, h = e.size
         k = min((CELL - 30) / w, (CELL - 30) / h, 1.0)
+        if e.name.startswith("particle_"):  # white textures, tinted by the emitters: show them on dark
+            parts.append(f'<rect x="{x + 10}" y="{y + 4}" width="{CELL - 20}" height="{CELL - 30}" fill="#3a2a40"/>')
         with open(os.path.join(pack_dir, e.name), "rb") as f:
             href = "data:image/png;base64," + base64.b64encode(f.read()).decode()
         parts.append(f'<image xlink:href={quoteattr(href)} x="{x + (CELL - w * k) / 2:.1f}" y="{y + 4 + (CELL - 30 - h * k) / 2:.1f}" '

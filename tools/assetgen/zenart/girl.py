@@ -2,6 +2,8 @@
 the origin is midway between the eyes, the eyes sit 162 units apart, the face is
 about 400 units wide and the chin 250 units below the eyes. Pictures place her
 with a translate and scale, and pick eyes, hair accessory and clothes."""
+import math
+
 from . import palette as P
 from .svg import circle, ellipse, group, num, path
 
@@ -201,20 +203,17 @@ def towel(doc, colour=P.PINK_LIGHT, stripe=P.PINK):
 
 def cucumbers(doc):
     """Cool cucumber slices resting on both eyes."""
-    skin = doc.radial([(0, "#eaffd6"), (0.7, "#b9ec8f"), (0.86, GREEN_RIND), (1, "#2f8a3e")])
+    skin = doc.radial([(0, "#eaffd6"), (0.7, "#b9ec8f"), (0.86, P.CUCUMBER), (1, "#2f8a3e")])
     out = []
     for side in (-1, 1):
         x = side * EYE_X
         out.append(circle(x, 8, 58, fill=skin, stroke=P.OUTLINE, stroke_width=LINE))
         for k in range(6):
-            import math
             a = math.radians(k * 60 + 30)
             out.append(ellipse(x + 26 * math.cos(a), 8 + 26 * math.sin(a), 6, 9, fill="#f6ffe8", opacity=0.9,
                                transform=f"rotate({k * 60 + 120} {num(x + 26 * math.cos(a))} {num(8 + 26 * math.sin(a))})"))
     return "".join(out)
 
-
-GREEN_RIND = "#5cbf55"
 
 
 def spa_head(doc):

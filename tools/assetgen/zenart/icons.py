@@ -4,7 +4,7 @@ import math
 
 from . import palette as P
 from .shapes import icon_style
-from .svg import circle, group, num, path, polygon, rect
+from .svg import circle, group, heart, num, path, polygon, rect, rounded_star
 
 
 def _w(r):
@@ -127,7 +127,6 @@ def tick(cx, cy, r):
 
 def apps(cx, cy, r):
     """More games: a little cluster of shapes (heart, star, circle, square)."""
-    from .svg import heart, rounded_star
     s = r * 0.34
     st = dict(stroke=P.OUTLINE, stroke_width=_w(r) * 0.9, stroke_linejoin="round")
     return group(

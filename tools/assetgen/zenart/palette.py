@@ -39,6 +39,7 @@ CORAL = "#ff7a7a"
 CORAL_DARK = "#e04a55"
 GREEN = "#6fd36a"
 GREEN_DARK = "#3ea34a"
+CUCUMBER = "#5cbf55"
 WOOD = "#f2b880"
 WOOD_DARK = "#c9824f"
 

@@ -176,15 +176,15 @@ def _jingle():
 
 
 def _shower():
-    """Running water that loops: the last second is cross-faded into the first."""
+    """Eight seconds of running water that loop: the ninth second is cross-faded into the first."""
     return Recipe("shower.wav", [
-        [["sox", "-R", "-n", *FLOAT, "noise.wav", "synth", "5", "pinknoise", "highpass", "350", "lowpass", "7000",
+        [["sox", "-R", "-n", *FLOAT, "noise.wav", "synth", "9", "pinknoise", "highpass", "350", "lowpass", "7000",
           "tremolo", "13", "15"],
-         ["sox", "-R", "-n", *FLOAT, "hiss.wav", "synth", "5", "whitenoise", "highpass", "3500", "lowpass", "9000",
+         ["sox", "-R", "-n", *FLOAT, "hiss.wav", "synth", "9", "whitenoise", "highpass", "3500", "lowpass", "9000",
           "tremolo", "7", "30"]],
         [mix("water.wav", [("noise.wav", 0.7), ("hiss.wav", 0.25)])],
-        [["sox", "water.wav", "body.wav", "trim", "0", "4", "fade", "h", "1", "4", "0"],
-         ["sox", "water.wav", "end.wav", "trim", "4", "1", "fade", "h", "0", "1", "1"]],
+        [["sox", "water.wav", "body.wav", "trim", "0", "8", "fade", "h", "1", "8", "0"],
+         ["sox", "water.wav", "end.wav", "trim", "8", "1", "fade", "h", "0", "1", "1"]],
         [mix("shower.wav", [("body.wav", 1.0), ("end.wav", 1.0)])],
     ])
 

@@ -3,7 +3,7 @@ makeup and dress-up, each a card in its own colour with one clear object."""
 from . import girl
 from . import palette as P
 from .shapes import bubbles, card, twinkles
-from .svg import circle, ellipse, group, heart, num, path, rect
+from .svg import circle, ellipse, group, heart, path, rect
 
 LINE = 5
 
