@@ -50,7 +50,7 @@ TEST_F(ScrollTest, PositionIsTheWindowCornerAndChildrenLiveInTheContent) {
 }
 
 TEST_F(ScrollTest, ContentOffsetIsTakenAsGiven) {
-    // The game aligns a column's top with the window itself, in range or not.
+    // Callers align a column's top with the window's, in range or not.
     for (Vec2 offset : {Vec2{0, -800}, Vec2{0, 50}, Vec2{-30, -2000}}) {
         strip->setContentOffset(offset);
         EXPECT_EQ(strip->contentOffset(), offset);

@@ -72,7 +72,7 @@ void ScrollView::setViewSize(Size s) {
 void ScrollView::setContentSize(Size s) { container_->setContentSize(s); }
 Size ScrollView::contentSize() const { return container_->contentSize(); }
 
-// Taken as given, also outside the scrolling range: the game aligns columns itself.
+// Taken as given, also outside the scrolling range: callers align a short column's top with the window's.
 void ScrollView::setContentOffset(Vec2 offset) {
     velocity_ = {};
     container_->setPosition(offset);
