@@ -22,11 +22,14 @@ test: build
 	$(MAKE) test-asan
 	$(MAKE) test-tsan
 
-# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer. Leak checks
+# stay on except for tests that load the GL drivers, whose leaks LeakSanitizer can only
+# attribute to unloaded modules; use-after-free and overflows are caught everywhere.
 test-asan: deps
 	cmake --preset asan >/dev/null
 	cmake --build build-asan -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 $(CTEST) --test-dir build-asan -LE nosan
+	ASAN_OPTIONS=detect_leaks=1 $(CTEST) --test-dir build-asan -LE 'nosan|gl'
+	ASAN_OPTIONS=detect_leaks=0 $(CTEST) --test-dir build-asan -L gl -LE nosan
 
 # Host callbacks from other threads under ThreadSanitizer.
 test-tsan: deps
