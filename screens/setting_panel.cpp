@@ -167,17 +167,23 @@ void SettingPanel::pressShare() {
     ze::Engine& engine = ze::Engine::get();
     if (ze::Scene* scene = engine.director().runningScene()) scene->setScaleY(1.0f);
     engine.textures().removeAllTextures();
-    std::weak_ptr<bool> panelAlive = alive_;
-    engine.director().captureScreen("Saved_Image.png", [this, panelAlive](bool succeeded, const std::string& path) {
-        if (!panelAlive.expired()) {
-            afterCaptured(succeeded, path);
-        } else if (succeeded) {
-            CommanBridge::openShareSheet(path);
-        } else {
-            isShareRunning = false;
-        }
+    captureInFlight_ = true;
+    engine.director().captureScreen("Saved_Image.png", [this](bool succeeded, const std::string& path) {
+        captureInFlight_ = false;
+        afterCaptured(succeeded, path);
     });
     isShareRunning = true;
+}
+
+void SettingPanel::onExit() {
+    if (captureInFlight_) {
+        // The screen is left before its picture was taken: no share will start,
+        // so none may keep the share button locked.
+        captureInFlight_ = false;
+        isShareRunning = false;
+        ze::debugLog("share cancelled");
+    }
+    ze::Layer::onExit();
 }
 
 void SettingPanel::afterCaptured(bool succeeded, const std::string& path) {

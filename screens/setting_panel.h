@@ -23,6 +23,7 @@ public:
     // (-320, 450), which puts its buttons in the screen's top-left corner.
     static SettingPanel* addTo(ze::Node* screen);
     bool init() override;
+    void onExit() override;
     [[nodiscard]] std::string screenName() const override { return "SettingPanel"; }
 
     void settingAction(ze::MenuItemImage* button);
@@ -52,6 +53,7 @@ private:
     std::array<ze::MenuItemImage*, 5> panelButtons{};  // numbered 1 to 4; slot 0 unused
     ze::Menu* panelMenu = nullptr;
     int32_t isOpen = 0;
-    // Lets a capture completion that outlives the panel see that it is gone.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // A capture asked for and not yet completed. The engine drops a capture's completion
+    // once its scene has been replaced, so leaving the screen must end the share itself.
+    bool captureInFlight_ = false;
 };

@@ -252,4 +252,15 @@ TEST_F(SharingTest, FailedCaptureGivesThePanelAndTheSceneBack) {
     EXPECT_EQ(countText("log share"), 2) << "the player can try again";
 }
 
+TEST_F(SharingTest, LeavingTheScreenBeforeThePictureIsTakenEndsTheShare) {
+    openHost();
+    openPanel();
+    press(fanned[3]);
+    play("back\nwait 1.0");
+    EXPECT_EQ(countText("scene Level_Screen fade 0.7"), 1);
+    EXPECT_EQ(countText("log share cancelled"), 1);
+    EXPECT_TRUE(linesStarting("host sharePhoto").empty());
+    EXPECT_FALSE(isShareRunning) << "a later share must be able to start";
+}
+
 }  // namespace

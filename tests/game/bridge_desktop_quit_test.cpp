@@ -1,0 +1,94 @@
+// A windowed run of the game ends cleanly when the exit pop-up's Yes is pressed.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "app/game_app.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "bridge/comman_bridge.h"
+#include "bridge/desktop/desktop_host.h"
+#include "bridge/desktop/exit_popup.h"
+#include "bridge/desktop/sdl_quit.h"
+#include "engine/core/app/engine.h"
+#include "engine/core/app/runtime_options.h"
+#include "engine/sdl/desktop_runtime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Presses the back key's exit request and then Yes, as a player would.
+void answerYes(desktop::DesktopHost& host) {
+    CommanBridge::showExitDialog();
+    auto* popup = static_cast<desktop::ExitPopup*>(host.shown(desktop::ExitPopup::kTag));
+    ASSERT_NE(popup, nullptr);
+    ze::Director& director = ze::Engine::get().director();
+    const ze::Vec2 yes = popup->convertToWorldSpace(popup->yesButton()->position());
+    const ze::Vec2 view = director.view()->designToView(yes);
+    ze::Engine::get().store().setBool("unflushed", true);
+    director.eventDispatcher().touchDown(0, view);
+    director.eventDispatcher().touchUp(0, view);
+}
+
+TEST(DesktopQuit, YesOnTheExitPopUpEndsTheWindowedGameWithItsSettingsSaved) {
+    // The dummy video driver draws in software: no GL driver state outlives the test.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string previousDriver = driver ? driver : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ze::Engine::reset();
+    resetProcessState();
+    const fs::path data = fs::temp_directory_path() / ("zen-quit-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    ze::RuntimeOptions opts;
+    opts.dataDir = data.string();
+    opts.assetDirs = {ZEN_ASSET_DIR};
+    opts.window = ze::Size{300, 400};
+
+    std::atomic<bool> watchdogFired{false};
+    {
+        GameApp game;
+        desktop::DesktopHostConfig config;
+        config.quit = desktop::askDesktopToQuit;
+        desktop::DesktopHost host(std::move(config));
+        ze::Engine::get().director().postToMainThread([&host] { answerYes(host); });
+        // Should Yes fail to end the run, the test ends it and says so.
+        std::jthread watchdog([&](std::stop_token stop) {
+            std::mutex m;
+            std::condition_variable_any cv;
+            std::unique_lock lock(m);
+            if (!cv.wait_for(lock, stop, std::chrono::seconds(20), [] { return false; }) && !stop.stop_requested()) {
+                watchdogFired = true;
+                desktop::askDesktopToQuit();
+            }
+        });
+        const int status = ze::runDesktop(game, opts);
+        if (status == ze::kNoDisplayStatus) GTEST_SKIP() << "no display driver for a window";
+        EXPECT_EQ(status, 0);
+    }
+    EXPECT_FALSE(watchdogFired) << "Yes did not end the run";
+    ze::KeyValueStore stored;
+    stored.open((data / ze::kStoreFileName).string());
+    EXPECT_TRUE(stored.getBool("unflushed")) << "the settings are flushed on the way out";
+    EXPECT_TRUE(stored.getBool(settings::kLaunchedBefore));
+    ze::Engine::reset();
+    resetProcessState();
+    fs::remove_all(data);
+    if (previousDriver.empty()) {
+        unsetenv("SDL_VIDEODRIVER");
+    } else {
+        setenv("SDL_VIDEODRIVER", previousDriver.c_str(), 1);
+    }
+}
+
+}  // namespace
