@@ -30,7 +30,14 @@ std::optional<SeededGenerator>& generator() {
     return g;
 }
 
+SeededGenerator& effectGenerator() {
+    static SeededGenerator g{(uint64_t(arc4random()) << 32) | arc4random()};
+    return g;
+}
+
 }  // namespace
+
+uint32_t effectRandom32() { return effectGenerator().next(); }
 
 uint32_t random32() {
     std::lock_guard lock(generatorMutex());
@@ -41,6 +48,7 @@ uint32_t random32() {
 void seedRandom(uint64_t seed) {
     std::lock_guard lock(generatorMutex());
     generator() = SeededGenerator{seed};
+    effectGenerator() = SeededGenerator{~seed};
 }
 
 void unseedRandom() {

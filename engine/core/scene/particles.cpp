@@ -174,7 +174,7 @@ void readLooks(DictReader& r, ParticleDefinition& def) {
 }
 
 // A number in [-1, 1] for the variances.
-float randomMinus1To1() { return static_cast<float>(random32()) / 2147483647.5f - 1.0f; }
+float randomMinus1To1() { return static_cast<float>(effectRandom32()) / 2147483647.5f - 1.0f; }
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
