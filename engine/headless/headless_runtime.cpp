@@ -47,12 +47,13 @@ int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory ma
     engine.setMethodLookup(std::make_unique<ScriptHost>(opts.hostLacks));
     engine.setUrlOpener({});  // the trace line `url ADDRESS` is all a headless run shows
 
-    FrameStats stats;
+    std::optional<FrameStats> stats;
+    if (opts.frameReport) stats.emplace();
     {
         ScriptRunner runner(out, err);
         runner.setApplication(&app);
         runner.setHostCallbacks(std::move(callbacks), std::move(checks));
-        if (opts.frameReport) runner.setFrameStats(&stats);
+        if (stats) runner.setFrameStats(&*stats);
         if (!app.onLaunch()) {
             err << "the application could not start\n";
             return 1;
@@ -69,7 +70,7 @@ int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory ma
         engine.director().end();
     }
     (void)engine.store().flush();  // the store reports a refused write itself
-    if (opts.frameReport) stats.print(stderr);
+    if (stats) stats->print(stderr);
     return 0;
 }
 
