@@ -8,15 +8,8 @@
 #include "bridge/comman_bridge.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/scene/layer.h"
-
-#if __has_include("screens/main_screen.h")
 #include "screens/main_screen.h"
-#define ZEN_HAVE_MAIN_SCREEN 1
-#endif
-#if __has_include("screens/splash_screen.h")
 #include "screens/splash_screen.h"
-#define ZEN_HAVE_SPLASH_SCREEN 1
-#endif
 
 namespace {
 
@@ -27,22 +20,7 @@ constexpr float kFrameInterval = 0.016666668f;
 
 bool splashFirst = false;
 
-ze::Scene* homeScene() {
-#ifdef ZEN_HAVE_MAIN_SCREEN
-    return Main_Screen::createScene();
-#else
-    return ze::Scene::create();
-#endif
-}
-
-ze::Scene* firstScene() {
-#ifdef ZEN_HAVE_SPLASH_SCREEN
-    if (splashFirst) {
-        return SplashScreen::createScene();
-    }
-#endif
-    return homeScene();
-}
+ze::Scene* firstScene() { return splashFirst ? SplashScreen::createScene() : Main_Screen::createScene(); }
 
 void setUpView(ze::Director& director) {
     if (!director.view()) {

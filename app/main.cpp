@@ -1,8 +1,6 @@
 // The zenthora executable: parses the options and plays the game (or, with
 // --demo, the engine's demonstration scene) in a window, or headless on a
 // simulated clock.
-#include <SDL.h>
-
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -10,6 +8,7 @@
 #include "app/game_app.h"
 #include "app/native_init.h"
 #include "bridge/desktop/desktop_host.h"
+#include "bridge/desktop/sdl_quit.h"
 #include "bridge/script_callbacks.h"
 #include "engine/core/app/runtime_options.h"
 #include "engine/demo/demo_app.h"
@@ -19,13 +18,6 @@
 
 namespace {
 
-// The desktop runtime ends on a quit event, flushing the settings on its way out.
-void askDesktopToQuit() {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
-}
-
 int playGame(ze::Application& game, const ze::RuntimeOptions& opts) {
     if (opts.headless) {
         return ze::runHeadless(game, opts, ze::makeOffscreenRenderer, bridge_script::callbacks(),
@@ -33,7 +25,7 @@ int playGame(ze::Application& game, const ze::RuntimeOptions& opts) {
     }
     desktop::DesktopHostConfig config;
     config.bannerScale = opts.bannerScale;
-    config.quit = askDesktopToQuit;
+    config.quit = desktop::askDesktopToQuit;
     desktop::DesktopHost host(std::move(config));
     return ze::runDesktop(game, opts);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Calls from the game into the host activity. Each looks its host method up
-// through the engine's method look-up service and does nothing when it is missing.
+// through the engine's method look-up service (the activity class at
+// AppActivityClassName) and does nothing, and logs nothing, when it is missing.
 #include <string>
 
 class CommanBridge {
@@ -21,6 +22,6 @@ public:
 // Host threads reach them through postResetViewScale / postSaveShareCallback.
 void onResetViewScale(float ratio);
 void onSaveShareCallback();
-// Thread-safe: queue the callback's steps for the main thread.
+// Thread-safe: queue the callback's steps for the main thread's next frame.
 void postResetViewScale(float ratio);
 void postSaveShareCallback();

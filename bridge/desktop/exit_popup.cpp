@@ -1,6 +1,7 @@
 #include "bridge/desktop/exit_popup.h"
 
 #include "bridge/desktop/remove_soon.h"
+#include "bridge/desktop/shade.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
 
@@ -27,11 +28,12 @@ bool ExitPopup::init(std::function<void()> onYes) {
     board->setPosition(kBoardAt);
     yes_->setPosition(kYesAt);
     no_->setPosition(kNoAt);
-    for (ze::Node* child : {static_cast<ze::Node*>(board), static_cast<ze::Node*>(yes_), static_cast<ze::Node*>(no_)}) {
-        addChild(child);
+    addChild(Shade::create());
+    for (ze::Sprite* sprite : {board, yes_, no_}) {
+        addChild(sprite);
+        sprite->setScale(0.6f);
+        sprite->runAction(ze::act::easeBackOut(ze::act::scaleTo(0.25f, 1.0f)));
     }
-    setScale(0.6f);
-    runAction(ze::act::easeBackOut(ze::act::scaleTo(0.25f, 1.0f)));
 
     // Claims every touch, so the game behind hears none while the question stands.
     ze::TouchOneByOneHandlers handlers;

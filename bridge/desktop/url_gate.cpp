@@ -1,8 +1,10 @@
 #include "bridge/desktop/url_gate.h"
 
 #include "bridge/desktop/remove_soon.h"
+#include "bridge/desktop/shade.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
+#include "engine/core/base/log.h"
 
 namespace desktop {
 namespace {
@@ -23,7 +25,9 @@ bool UrlGate::init(std::string address, Opener open) {
         return false;
     }
     gate_->setPosition(384, 512);
+    addChild(Shade::create());
     addChild(gate_);
+    ze::notice("grown-ups: press and hold the padlock for two seconds to open %s", address_.c_str());
 
     // Claims every touch: the game behind hears none while the gate stands.
     ze::TouchOneByOneHandlers handlers;

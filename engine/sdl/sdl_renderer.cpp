@@ -97,35 +97,41 @@ void SdlRenderer::draw(const Frame& frame) {
         composite(target, layer.opacity);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (!presents_) finishFrame();
+}
+
+// An off-screen renderer never presents, and without a present neither SDL nor
+// the GL driver lets go of the frames queued so far (memory grows by a frame's
+// worth every frame). Reading one pixel back completes the frame; it also makes
+// the time spent in draw() the real drawing time.
+void SdlRenderer::finishFrame() {
+    uint32_t pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
 }
 
 void SdlRenderer::drawLayer(const DrawList& list) {
-    key_ = BatchKey{};
-    batchTexture_ = nullptr;
-    applyClip(key_);
+    bool batchOpen = false;
     for (const DrawCommand& cmd : list.commands()) {
         SDL_Texture* tex = cmd.texture ? textures_->get(*cmd.texture) : flatTexture();
         if (cmd.texture && !tex) continue;
         const BatchKey key{cmd.texture, cmd.blend, cmd.clipped, cmd.clipped ? cmd.clip : Rect{}};
-        if (!(key == key_)) {
+        if (!batchOpen || !(key == key_)) {
             flush();
-            if (key.clipped != key_.clipped || !(key.clip == key_.clip)) applyClip(key);
+            if (!batchOpen || key.clipped != key_.clipped || !(key.clip == key_.clip)) applyClip(key);
             key_ = key;
             batchTexture_ = tex;
+            batchOpen = true;
         }
-        if (key_.clipped && key_.clip.empty()) continue;
-        addQuad(cmd.quad);
+        if (!clipHidesAll_) addQuad(cmd.quad);
     }
     flush();
 }
 
 void SdlRenderer::applyClip(const BatchKey& key) {
     SDL_Rect r{};
-    if (key.clipped && clipToPixels(key.clip, r)) {
-        SDL_RenderSetClipRect(renderer_, &r);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    }
+    clipHidesAll_ = key.clipped && !clipToPixels(key.clip, r);
+    SDL_RenderSetClipRect(renderer_, key.clipped && !clipHidesAll_ ? &r : nullptr);
 }
 
 bool SdlRenderer::clipToPixels(const Rect& c, SDL_Rect& out) const {

@@ -42,6 +42,7 @@ private:
     };
 
     void drawLayer(const DrawList& list);
+    void finishFrame();
     void composite(SDL_Texture* target, float opacity);
     void addQuad(const Quad& q);
     void flush();
@@ -65,6 +66,7 @@ private:
     // Design space to output pixels for the frame being drawn.
     float sx_ = 1, sy_ = 1, designH_ = 1024;
     BatchKey key_;
+    bool clipHidesAll_ = false;  // the clip of the batch covers no whole pixel
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -66,7 +66,8 @@ TEST_F(AudioTest, EffectsPlayWithTheirGainLoopAndStop) {
     EXPECT_EQ(Mix_Volume(int(quiet) - 1, -1), 32) << "effects volume and the sound's gain multiply";
     EXPECT_EQ(Mix_Volume(int(looped) - 1, -1), 64);
 
-    SDL_Delay(300);  // the 10 ms blip has long ended; its looping twin has not
+    // The 10 ms blip ends (the dummy device plays in real time); its looping twin does not.
+    for (int i = 0; i < 300 && Mix_Playing(int(once) - 1); ++i) SDL_Delay(10);
     EXPECT_EQ(Mix_Playing(int(once) - 1), 0);
     EXPECT_EQ(Mix_Playing(int(looped) - 1), 1);
 
@@ -110,6 +111,16 @@ TEST_F(AudioTest, NoDeviceLeavesTheGameSilentWithOneLine) {
     EXPECT_EQ(audio, nullptr);
     ASSERT_EQ(notices_.size(), 1u);
     EXPECT_EQ(notices_[0].rfind("no audio device: sound is off (SDL says ", 0), 0u) << notices_[0];
+}
+
+TEST_F(AudioTest, TheGamesMp3SoundsDecode) {
+    auto audio = ze::sdl::MixerAudio::open();
+    ASSERT_NE(audio, nullptr);
+    const std::string pack = ZEN_ASSET_DIR;
+    audio->playMusic(pack + "/bg_sound.mp3", true);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_NE(audio->playEffect(pack + "/tap button.mp3", false, 1, 0, 1), 0u);
+    EXPECT_TRUE(notices_.empty()) << notices_.front() << " (build the assets target first)";
 }
 
 TEST(PanLevels, SpreadTheSoundBetweenLeftAndRight) {

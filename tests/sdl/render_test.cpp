@@ -28,7 +28,7 @@ int pixelY(float y, ze::Size out) { return int(std::floor((1024 - y) * out.heigh
            << " (design point " << p.x << "," << p.y << ")";
 }
 
-// Left half red, right half blue: shows where each end of the image went.
+// Two colours side by side or one above the other: shows where each end of the image went.
 std::shared_ptr<ze::Texture> twoColourTexture(int w, int h, Rgba first, Rgba second, bool sideBySide) {
     ze::Image img;
     img.width = w;
@@ -201,11 +201,17 @@ TEST_P(RenderTest, ScrollViewShowsItsContentOnlyInsideItsWindow) {
         scroll->setContentSize({400, 400});
         scroll->addChild(spriteOf(solidTexture("content", 400, 400, kRed), {100, 50}));
         layer->addChild(scroll);
+        // A window narrower than a pixel shows nothing at all.
+        ze::ScrollView* sliver = ze::ScrollView::create({0.3f, 100});
+        sliver->setPosition(500, 500);
+        sliver->addChild(spriteOf(solidTexture("hidden", 400, 400, kRed), {0, 50}));
+        layer->addChild(sliver);
 
         const ze::Image img = drawn(*r);
         const Probe probes[] = {
             {104, 150, kRed}, {296, 150, kRed}, {200, 104, kRed}, {200, 196, kRed},
             {96, 150, kGrey}, {304, 150, kGrey}, {200, 96, kGrey}, {200, 204, kGrey},
+            {500, 550, kGrey}, {450, 550, kGrey},
         };
         for (const Probe& p : probes) EXPECT_TRUE(probeNear(img, p, out, 2));
     }
