@@ -34,15 +34,6 @@ constexpr std::array<SceneFactory, 7> kNextScene = {
 constexpr std::array<ze::Vec2, 5> kThumbPositions = {
     ze::Vec2{0, 0}, ze::Vec2{280, 555}, ze::Vec2{505, 555}, ze::Vec2{280, 325}, ze::Vec2{505, 325}};
 
-ze::Sprite* addScaledSprite(ze::Layer* layer, const std::string& file, ze::Vec2 at, float sx, float sy) {
-    ze::Sprite* sprite = ze::Sprite::create(file);
-    if (sprite == nullptr) return nullptr;
-    sprite->setScale(sx, sy);
-    sprite->setPosition(at);
-    layer->addChild(sprite);
-    return sprite;
-}
-
 ze::ActionPtr spinIn(float wait) {
     using namespace ze::act;
     return seq(delay(wait), together(scaleTo(0.2f, designScaleAvg()), rotateTo(0.2f, 720)));
@@ -52,12 +43,7 @@ ze::ActionPtr spinIn(float wait) {
 
 Level_Screen* Level_Screen::create() { return ze::createAutoreleased<Level_Screen>(); }
 
-ze::Scene* Level_Screen::createScene() {
-    ze::Scene* scene = ze::Scene::create();
-    if (scene == nullptr) return nullptr;
-    if (Level_Screen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+ze::Scene* Level_Screen::createScene() { return screens::sceneWith<Level_Screen>(); }
 
 bool Level_Screen::init() {
     if (!ze::Layer::init()) return false;
@@ -78,10 +64,10 @@ bool Level_Screen::init() {
 
 void Level_Screen::addNodes() {
     const float sx = designScaleX(), sy = designScaleY();
-    backgroundSprite = addScaledSprite(this, "main_b.png", designPoint(384, 512), sx, sy);
+    backgroundSprite = screens::addSprite(this, "main_b.png", designPoint(384, 512), sx, sy);
     screens::addGlow(this, "bgshine.plist", designPoint(384, 512));
-    popupPanel = addScaledSprite(this, "popup.png", designPoint(387, 1630), sx, sy);
-    closeButton = addScaledSprite(this, "close_btn.png", designPoint(656, 757), 0, 0);
+    popupPanel = screens::addSprite(this, "popup.png", designPoint(387, 1630), sx, sy);
+    closeButton = screens::addSprite(this, "close_btn.png", designPoint(656, 757), 0, 0);
     sparkleEmitter = screens::addStoppedSparkle(this, "New_Event_Complete.plist", designPoint(365, 555));
 }
 

@@ -19,24 +19,14 @@ namespace {
 const char* const kStorePage = "https://" ZEN_STORE_HOST "/store/search?q=Quillmoth";
 
 ze::Sprite* addButtonSprite(ze::Layer* layer, const char* file, ze::Vec2 at) {
-    ze::Sprite* sprite = ze::Sprite::create(file);
-    if (sprite == nullptr) return nullptr;
-    sprite->setScale(designScaleX(), designScaleY());
-    sprite->setPosition(at);
-    layer->addChild(sprite);
-    return sprite;
+    return screens::addSprite(layer, file, at, designScaleX(), designScaleY());
 }
 
 }  // namespace
 
 Main_Screen* Main_Screen::create() { return ze::createAutoreleased<Main_Screen>(); }
 
-ze::Scene* Main_Screen::createScene() {
-    ze::Scene* scene = ze::Scene::create();
-    if (scene == nullptr) return nullptr;
-    if (Main_Screen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+ze::Scene* Main_Screen::createScene() { return screens::sceneWith<Main_Screen>(); }
 
 bool Main_Screen::init() {
     if (!ze::Layer::init()) return false;

@@ -1,11 +1,22 @@
 #include "screens/screen_helpers.h"
 
+#include "engine/core/scene/sprite.h"
+
 #include "app/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/scene/node.h"
 #include "engine/core/scene/particles.h"
 
 namespace screens {
+
+ze::Sprite* addSprite(ze::Node* parent, const std::string& file, ze::Vec2 at, float sx, float sy) {
+    ze::Sprite* sprite = ze::Sprite::create(file);
+    if (sprite == nullptr) return nullptr;
+    sprite->setScale(sx, sy);
+    sprite->setPosition(at);
+    parent->addChild(sprite);
+    return sprite;
+}
 
 ze::Vec2 designPoint(float x, float y) { return {x * designScaleX(), y * designScaleY()}; }
 

@@ -8,15 +8,31 @@
 #include "engine/core/input/events.h"
 #include "engine/core/math/geometry.h"
 
+#include "engine/core/scene/layer.h"
+
 namespace ze {
 class Node;
 class ParticleSystem;
+class Sprite;
 }  // namespace ze
 
 namespace screens {
 
 // A design point placed in the current layout (x by designScaleX, y by designScaleY).
 [[nodiscard]] ze::Vec2 designPoint(float x, float y);
+
+// A new scene holding a fresh screen: each screen's scene factory. A screen whose
+// set-up fails leaves the scene empty.
+template <class Screen>
+[[nodiscard]] ze::Scene* sceneWith() {
+    ze::Scene* scene = ze::Scene::create();
+    if (scene == nullptr) return nullptr;
+    if (Screen* screen = Screen::create()) scene->addChild(screen);
+    return scene;
+}
+
+// A sprite of the file, scaled (sx, sy), placed at the point and added to the parent.
+ze::Sprite* addSprite(ze::Node* parent, const std::string& file, ze::Vec2 at, float sx, float sy);
 
 // Scale to 0.9 x designScaleAvg in 0.2 s, then back to designScaleAvg in 0.2 s.
 void runPressBounce(ze::Node* node);

@@ -33,12 +33,7 @@ void setSoundImage(ze::MenuItemImage* button, const char* file) {
 
 SettingPanel* SettingPanel::create() { return ze::createAutoreleased<SettingPanel>(); }
 
-ze::Scene* SettingPanel::createScene() {
-    ze::Scene* scene = ze::Scene::create();
-    if (scene == nullptr) return nullptr;
-    if (SettingPanel* panel = create()) scene->addChild(panel);
-    return scene;
-}
+ze::Scene* SettingPanel::createScene() { return screens::sceneWith<SettingPanel>(); }
 
 SettingPanel* SettingPanel::addTo(ze::Node* screen) {
     SettingPanel* panel = create();

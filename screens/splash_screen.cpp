@@ -8,12 +8,7 @@
 
 SplashScreen* SplashScreen::create() { return ze::createAutoreleased<SplashScreen>(); }
 
-ze::Scene* SplashScreen::createScene() {
-    ze::Scene* scene = ze::Scene::create();
-    if (scene == nullptr) return nullptr;
-    if (SplashScreen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+ze::Scene* SplashScreen::createScene() { return screens::sceneWith<SplashScreen>(); }
 
 bool SplashScreen::init() {
     if (!ze::Layer::init()) return false;

@@ -5,6 +5,7 @@
 #include "engine/core/render/image.h"
 #include "engine/core/render/texture.h"
 #include "engine/core/scene/sprite.h"
+#include "screens/screen_helpers.h"
 #include "screens/setting_panel.h"
 
 namespace {
@@ -35,13 +36,7 @@ void PanelHostScreen::expectedColour(int x, int y, uint8_t rgb[3]) {
 
 PanelHostScreen* PanelHostScreen::create() { return ze::createAutoreleased<PanelHostScreen>(); }
 
-ze::Scene* PanelHostScreen::createScene() {
-    ze::Scene* scene = ze::Scene::create();
-    if (scene != nullptr) {
-        if (PanelHostScreen* layer = create()) scene->addChild(layer);
-    }
-    return scene;
-}
+ze::Scene* PanelHostScreen::createScene() { return screens::sceneWith<PanelHostScreen>(); }
 
 bool PanelHostScreen::init() {
     if (!ze::Layer::init()) return false;

@@ -115,6 +115,9 @@ struct EventDispatcher::Impl {
         return out;
     }
 
+    ActivePtr moveFinger(int id, Vec2 viewPoint, std::function<void(Touch&)> TouchOneByOneHandlers::*one,
+                         std::function<void(const std::vector<Touch*>&)> TouchesHandlers::*all);
+
     ActivePtr find(int id) const {
         for (const auto& a : touches)
             if (a->touch->id == id) return a;
@@ -252,32 +255,32 @@ void EventDispatcher::touchDown(int id, Vec2 viewPoint) {
     if (impl_->epoch == start) impl_->toAllAtOnce(allAtOnce, impl_->touches, &TouchesHandlers::began);
 }
 
-void EventDispatcher::touchMove(int id, Vec2 viewPoint) {
-    if (paused_) return;
-    ActivePtr a = impl_->find(id);
-    if (!a) return;
+// Moves a finger that is down and tells its claimers, then (unless swallowed) the
+// multi-touch listeners. Returns the finger, or nothing when it is not down.
+ActivePtr EventDispatcher::Impl::moveFinger(
+    int id, Vec2 viewPoint, std::function<void(Touch&)> TouchOneByOneHandlers::*one,
+    std::function<void(const std::vector<Touch*>&)> TouchesHandlers::*all) {
+    ActivePtr a = find(id);
+    if (!a) return nullptr;
     a->touch->previousViewLocation = a->touch->viewLocation;
     a->touch->viewLocation = viewPoint;
-    const auto allAtOnce = a->swallowed ? std::vector<ListenerPtr>{} : impl_->ordered(Kind::AllAtOnce);
-    const uint64_t start = impl_->epoch;
-    impl_->toClaimers(a, &TouchOneByOneHandlers::moved);
-    if (!a->swallowed && impl_->epoch == start)
-        impl_->toAllAtOnce(allAtOnce, impl_->touches, &TouchesHandlers::moved);
+    const auto allAtOnce = a->swallowed ? std::vector<ListenerPtr>{} : ordered(Kind::AllAtOnce);
+    const uint64_t start = epoch;
+    toClaimers(a, one);
+    if (!a->swallowed && epoch == start) toAllAtOnce(allAtOnce, touches, all);
+    return a;
+}
+
+void EventDispatcher::touchMove(int id, Vec2 viewPoint) {
+    if (paused_) return;
+    impl_->moveFinger(id, viewPoint, &TouchOneByOneHandlers::moved, &TouchesHandlers::moved);
 }
 
 void EventDispatcher::touchUp(int id, Vec2 viewPoint) {
     if (paused_) return;
-    ActivePtr a = impl_->find(id);
-    if (!a) return;
-    a->touch->previousViewLocation = a->touch->viewLocation;
-    a->touch->viewLocation = viewPoint;
-    const auto allAtOnce = a->swallowed ? std::vector<ListenerPtr>{} : impl_->ordered(Kind::AllAtOnce);
-    const uint64_t start = impl_->epoch;
-    impl_->toClaimers(a, &TouchOneByOneHandlers::ended);
     // The lifted finger is still in the list multi-touch listeners get, at its last position.
-    if (!a->swallowed && impl_->epoch == start)
-        impl_->toAllAtOnce(allAtOnce, impl_->touches, &TouchesHandlers::ended);
-    impl_->remove(a);
+    if (auto a = impl_->moveFinger(id, viewPoint, &TouchOneByOneHandlers::ended, &TouchesHandlers::ended))
+        impl_->remove(a);
 }
 
 void EventDispatcher::touchCancelAll() { impl_->cancelAll(); }
