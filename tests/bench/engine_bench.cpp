@@ -76,7 +76,7 @@ Scene* buildScene(int size) {
             s->runAction(act::repeatForever(act::seq(act::moveBy(1, {12, 0}), act::moveBy(1, {-12, 0}))));
         layer->addChild(s, i % 7);
     }
-    for (int i = 0; i < 50 * size; ++i) layer->schedule([] {}, 0.1f, "t" + std::to_string(i));
+    for (int i = 0; i < 50 * size; ++i) layer->schedule([] {}, 0.1f, std::to_string(i).insert(0, 1, 't'));
     for (int i = 0; i < 6 * size; ++i) {
         ParticleSystem* emitter = ParticleSystem::createWithDefinition(fullEmitter());
         emitter->setPosition(float(100 + i * 97 % 600), float(200 + i * 61 % 600));

@@ -76,7 +76,9 @@ void platformLog(const char* priority, const char* tag, const char* format, ...)
     va_start(args, format);
     const std::string text = oneLine(formatV(format, args));
     va_end(args);
-    writeLine("[" + std::string(priority ? priority : "info") + "] " + (tag ? tag : "") + ": " + text);
+    std::string line = "[";
+    line.append(priority ? priority : "info").append("] ").append(tag ? tag : "").append(": ").append(text);
+    writeLine(line);
 }
 
 void notice(const char* format, ...) {
