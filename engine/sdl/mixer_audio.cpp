@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "engine/core/base/log.h"
 
@@ -13,6 +18,41 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChunkFrames = 1024;  // about 23 ms of latency
 constexpr int kChannels = 32;
+
+// The sound library of the system prints a screenful of its own lines when there is
+// no sound card; we say it once, in one line, instead.
+class QuietStandardError {
+public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStandardError() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
+// Starts SDL's audio and opens the mixer; an error message when there is no device.
+std::optional<std::string> openDevice() {
+    QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(SDL_GetError());
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+        std::string error = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return error;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -25,15 +65,8 @@ std::pair<uint8_t, uint8_t> panLevels(float pan) {
 }
 
 std::unique_ptr<MixerAudio> MixerAudio::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        notice("no audio device: sound is off (SDL says %s)", SDL_GetError());
-        return nullptr;
-    }
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
-        notice("no audio device: sound is off (SDL says %s)", Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (std::optional<std::string> error = openDevice()) {
+        notice("no audio device: sound is off (SDL says %s)", error->c_str());
         return nullptr;
     }
     std::unique_ptr<MixerAudio> audio(new MixerAudio());
