@@ -170,6 +170,9 @@ void Director::tick(double dt) {
     scheduler_->tick(dt);
     actions_->tick(dt);
     runCompletions();
+    // A change asked for by this frame's timers or actions starts in this frame, so a
+    // scene change 0.8 s after a press begins exactly 0.8 s after it.
+    if (!transition_ && hasPending_) applyPendingScene();
     AutoreleasePool::get().drain();
     time_ += dt;
     ++frames_;
