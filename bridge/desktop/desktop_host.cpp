@@ -11,7 +11,6 @@
 #include "bridge/desktop/exit_popup.h"
 #include "bridge/desktop/loading_spinner.h"
 #include "bridge/desktop/pictures_folder.h"
-#include "bridge/desktop/remove_soon.h"
 #include "bridge/desktop/url_gate.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
@@ -107,7 +106,7 @@ void DesktopHost::showExitPop() {
 void DesktopHost::showLoadingBar() {
     if (ze::Node* old = shown(LoadingSpinner::kTag)) {
         old->setTag(ze::kTagNone);
-        removeSoon(old);
+        old->removeFromParent();
     }
     if (auto* spinner = LoadingSpinner::create()) {
         show(spinner);
@@ -131,7 +130,7 @@ void DesktopHost::sharePhoto(const std::string& path) {
 void DesktopHost::askToOpen(const std::string& address) {
     if (ze::Node* old = shown(UrlGate::kTag)) {
         old->setTag(ze::kTagNone);
-        removeSoon(old);
+        old->removeFromParent();
     }
     if (auto* gate = UrlGate::create(address, config_.openUrl)) {
         show(gate);

@@ -1,6 +1,5 @@
 #include "bridge/desktop/exit_popup.h"
 
-#include "bridge/desktop/remove_soon.h"
 #include "bridge/desktop/shade.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
@@ -80,6 +79,6 @@ void ExitPopup::released(ze::Vec2 worldPoint) {
     }
 }
 
-void ExitPopup::close() { removeSoon(this); }
+void ExitPopup::close() { removeFromParent(); }
 
 }  // namespace desktop

@@ -1,6 +1,5 @@
 #include "bridge/desktop/loading_spinner.h"
 
-#include "bridge/desktop/remove_soon.h"
 #include "engine/core/action/action.h"
 
 namespace desktop {
@@ -25,7 +24,7 @@ bool LoadingSpinner::init() {
 
 void LoadingSpinner::finish() {
     unschedule("giveUp");
-    runAction(ze::act::seq(ze::act::fadeTo(kLinger, 0), ze::act::call([this] { removeSoon(this); })));
+    runAction(ze::act::seq(ze::act::fadeTo(kLinger, 0), ze::act::call([this] { removeFromParent(); })));
 }
 
 }  // namespace desktop

@@ -1,6 +1,5 @@
 #include "bridge/desktop/url_gate.h"
 
-#include "bridge/desktop/remove_soon.h"
 #include "bridge/desktop/shade.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
@@ -53,21 +52,22 @@ void UrlGate::began(ze::Vec2 worldPoint) {
 }
 
 void UrlGate::ended() {
+    const bool tappedAway = startedOutside_ && !holding_;
+    startedOutside_ = false;
     if (holding_) {
         holding_ = false;
         unschedule(kHoldKey);
         gate_->stopAllActions();
         gate_->runAction(ze::act::scaleTo(0.15f, 1.0f));
-    } else if (startedOutside_) {
-        removeSoon(this);
+    } else if (tappedAway) {
+        removeFromParent();
     }
-    startedOutside_ = false;
 }
 
 void UrlGate::opened() {
     holding_ = false;
     open_(address_);
-    removeSoon(this);
+    removeFromParent();
 }
 
 }  // namespace desktop
