@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/game_app.h"
+#include "app/settings.h"
 #include "app/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/action/action.h"
@@ -199,8 +200,10 @@ void SettingPanel::afterCaptured(bool succeeded, const std::string& path) {
 
 void SettingPanel::restoreSceneScale() {
     ze::Engine& engine = ze::Engine::get();
-    if (engine.store().getFloat("AdScaleRatio") >= 1.0f) return;
-    if (ze::Scene* scene = engine.director().runningScene()) scene->setScaleY(engine.store().getFloat("AdScaleRatio"));
+    if (engine.store().getFloat(settings::kAdScaleRatio) >= 1.0f) return;
+    if (ze::Scene* scene = engine.director().runningScene()) {
+        scene->setScaleY(engine.store().getFloat(settings::kAdScaleRatio));
+    }
 }
 
 void SettingPanel::rearmEnablePanel(float seconds) {

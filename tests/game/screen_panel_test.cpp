@@ -1,5 +1,7 @@
 // The settings panel inside a stand-in activity: fan-out and fold, level,
 // sound, the back key and the screenshot share.
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/core/app/engine.h"
 #include "engine/core/render/image.h"
 #include "engine/core/scene/menu.h"
+#include "engine/headless/script_host.h"
 #include "engine/sdl/offscreen.h"
 #include "screen_fixture.h"
 #include "screen_panel_host.h"
@@ -218,22 +221,35 @@ TEST_F(SharingTest, SharesAFullHeightPictureOfTheActivityWithoutThePanel) {
 }
 
 TEST_F(SharingTest, SecondShareBeforeTheHostIsDoneDoesNothingAtAll) {
-    openHost();
-    withRenderer();
-    openPanel();
-    press(fanned[3]);
-    play("wait 0.4");
-    clearTrace();
-    const size_t actions = fanned[3]->numberOfRunningActions();
-    press(fanned[3]);
-    play("wait 0.1");
-    EXPECT_TRUE(traceLines().empty()) << traceLines().front();
-    EXPECT_EQ(fanned[3]->numberOfRunningActions(), actions) << "no wobble";
-    EXPECT_TRUE(fanned[3]->isEnabled());
+    // A host without a share sheet never opens one, yet the share stays locked
+    // until the host's share-done report all the same.
+    for (bool hostShares : {true, false}) {
+        SCOPED_TRACE(hostShares ? "host with a share sheet" : "host without \"sharePhoto\"");
+        restart();
+        openHost();
+        if (!hostShares) {
+            ze::Engine::get().setMethodLookup(std::make_unique<ze::ScriptHost>(std::set<std::string>{"sharePhoto"}));
+        }
+        withRenderer();
+        openPanel();
+        press(fanned[3]);
+        play("wait 0.4");
+        EXPECT_EQ(countText("log  screen shot" + sharedFile()), 1);
+        EXPECT_EQ(countText("log SharePhoto"), hostShares ? 1 : 0);
+        EXPECT_EQ(linesStarting("host sharePhoto").size(), hostShares ? 1u : 0u);
+        EXPECT_TRUE(isShareRunning);
+        clearTrace();
+        const size_t actions = fanned[3]->numberOfRunningActions();
+        press(fanned[3]);
+        play("wait 0.1");
+        EXPECT_TRUE(traceLines().empty()) << traceLines().front();
+        EXPECT_EQ(fanned[3]->numberOfRunningActions(), actions) << "no wobble";
+        EXPECT_TRUE(fanned[3]->isEnabled());
 
-    onSaveShareCallback();
-    press(fanned[3]);
-    EXPECT_EQ(countText("log share"), 1) << "a new share starts once the host is done";
+        onSaveShareCallback();
+        press(fanned[3]);
+        EXPECT_EQ(countText("log share"), 1) << "a new share starts once the host is done";
+    }
 }
 
 TEST_F(SharingTest, FailedCaptureGivesThePanelAndTheSceneBack) {
