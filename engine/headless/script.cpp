@@ -30,7 +30,7 @@ const std::map<std::string_view, Syntax>& syntaxTable() {
         {"background", {Kind::Background, "nothing", 0}},
         {"foreground", {Kind::Foreground, "nothing", 0}},
         {"dump", {Kind::Dump, "nothing", 0}},
-        {"shot", {Kind::Shot, "FILE, e.g. shot home.png", -1}},
+        {"shot", {Kind::Shot, "FILE, e.g. shot home.png or shot \"my home.png\"", -1}},
         {"host", {Kind::Host, "NAME [ARG], e.g. host saveShareCallback", -1}},
     };
     return table;
@@ -109,6 +109,14 @@ std::optional<std::string> fillHost(ScriptCommand& cmd, std::string_view rest, c
     return std::nullopt;
 }
 
+// The file is the rest of the line, so names with blanks work, quoted or not.
+std::optional<std::string> fillShot(ScriptCommand& cmd, std::string_view rest, const Syntax& syntax) {
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
+    if (rest.empty() || rest.find('"') != std::string_view::npos) return std::string("shot needs ") + syntax.usage;
+    cmd.name = std::string(rest);
+    return std::nullopt;
+}
+
 std::optional<std::string> parseLine(std::string_view text, ScriptCommand& cmd, const HostCallbacks& callbacks,
                                      const HostArgumentChecks& checks) {
     const auto parts = words(text);
@@ -121,11 +129,7 @@ std::optional<std::string> parseLine(std::string_view text, ScriptCommand& cmd, 
     cmd.kind = syntax.kind;
     const std::vector<std::string_view> args(parts.begin() + 1, parts.end());
     if (syntax.kind == Kind::Host) return fillHost(cmd, trim(text.substr(word.size())), callbacks, checks);
-    if (syntax.kind == Kind::Shot) {
-        if (args.size() != 1) return std::string("shot needs ") + syntax.usage;
-        cmd.name = std::string(args[0]);
-        return std::nullopt;
-    }
+    if (syntax.kind == Kind::Shot) return fillShot(cmd, trim(text.substr(word.size())), syntax);
     if (syntax.numbers == 0 && !args.empty())
         return std::string(word) + " takes nothing, not '" + std::string(args[0]) + "'";
     return fillNumbers(cmd, word, syntax, args);

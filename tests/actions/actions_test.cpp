@@ -140,20 +140,33 @@ TEST_F(ActionsTest, SpawnRunsSideBySideForTheLongestPart) {
 }
 
 TEST_F(ActionsTest, EaseBackOvershootsThenLands) {
-    Node* out = addNode();
-    Node* in = addNode();
-    out->runAction(act::easeBackOut(act::moveBy(0.6f, {100, 0})));
-    in->runAction(act::easeBackIn(act::moveBy(0.6f, {100, 0})));
-    float maxOut = 0, minIn = 0;
-    for (int i = 0; i < 36; ++i) {
-        frames(1);
-        maxOut = std::max(maxOut, out->position().x);
-        minIn = std::min(minIn, in->position().x);
+    // Each property runs from 0 to 100; back-out overshoots 100, back-in dips below 0.
+    struct Case {
+        const char* name;
+        std::function<ActionPtr()> make;
+        std::function<float(const Node*)> read;
+    };
+    const Case cases[] = {
+        {"move", [] { return act::moveBy(0.6f, {100, 0}); }, [](const Node* n) { return n->position().x; }},
+        {"rotate", [] { return act::rotateTo(0.6f, 100); }, [](const Node* n) { return n->rotation(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* out = addNode();
+        Node* in = addNode();
+        out->runAction(act::easeBackOut(c.make()));
+        in->runAction(act::easeBackIn(c.make()));
+        float maxOut = 0, minIn = 0;
+        for (int i = 0; i < 36; ++i) {
+            frames(1);
+            maxOut = std::max(maxOut, c.read(out));
+            minIn = std::min(minIn, c.read(in));
+        }
+        EXPECT_GT(maxOut, 100.5f);  // goes past the target before settling
+        EXPECT_LT(minIn, -0.5f);    // pulls back before leaving
+        EXPECT_EQ(c.read(out), 100);
+        EXPECT_EQ(c.read(in), 100);
     }
-    EXPECT_GT(maxOut, 100.5f);  // goes past the target before settling
-    EXPECT_LT(minIn, -0.5f);    // pulls back before leaving
-    EXPECT_EQ(out->position().x, 100);
-    EXPECT_EQ(in->position().x, 100);
 }
 
 TEST_F(ActionsTest, SeveralActionsRunSideBySideAndStopTogether) {

@@ -8,7 +8,7 @@
 #include "engine/core/sched/scheduler.h"
 #include "engine/core/scene/node.h"
 
-// A root node on stage, and frames of 1/60 s driving the action manager and scheduler.
+// A root node on stage, and director frames of 1/60 s driving its timers and actions.
 class FrameFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60;
@@ -32,13 +32,9 @@ protected:
         root->addChild(n);
         return n;
     }
+    // Whole frames of the director: timers, then actions, then the pool.
     void frames(int n) {
-        auto& d = ze::Engine::get().director();
-        for (int i = 0; i < n; ++i) {
-            d.scheduler().tick(kFrame);
-            d.actionManager().tick(kFrame);
-            ze::AutoreleasePool::get().drain();
-        }
+        for (int i = 0; i < n; ++i) ze::Engine::get().director().tick(kFrame);
     }
     // Frames needed for `seconds` of play.
     static int framesFor(double seconds) { return static_cast<int>(seconds * 60 + 0.5); }

@@ -111,6 +111,23 @@ TEST_F(TimersTest, OneShotMayRearmItsOwnKey) {
     EXPECT_EQ(fired, 3);
 }
 
+TEST_F(TimersTest, ActionsATimerStartsActFromTheNextFrameLikeThoseOfATouch) {
+    // A timer fires on frame F; what it runs must not already advance in F,
+    // or every fly-in a timer starts ends one frame early.
+    Node* n = addNode();
+    int frame = 0, calledOn = 0, movedOn = 0;
+    n->scheduleOnce(
+        [&] {
+            n->runAction(act::call([&] { calledOn = frame; }));
+            n->runAction(act::seq(act::moveBy(0.5f, {30, 0}), act::call([&] { movedOn = frame; })));
+        },
+        1.0f, "first_effect");
+    for (frame = 1; frame <= framesFor(2.0); ++frame) frames(1);
+    EXPECT_EQ(calledOn, framesFor(1.0) + 1);
+    EXPECT_EQ(movedOn, framesFor(1.5));
+    EXPECT_FLOAT_EQ(n->position().x, 30);
+}
+
 // --- removal from inside callbacks (run these under AddressSanitizer) ---------
 
 TEST_F(TimersTest, TimerRemovingItsNodeCancelsTheNodesOtherTimers) {

@@ -142,7 +142,20 @@ TEST_F(ParticlesTest, BadOrMissingFileGivesOneLineAndAVisibleDefaultEmitter) {
         system->draw(list, ze::Affine::identity(), 255);
         ASSERT_EQ(list.size(), system->particleCount());
         EXPECT_NE(list.commands()[0].texture, nullptr);
+        // Screens make their emitters again on every visit: the file is not reported again.
+        ze::RefPtr<ze::ParticleSystem> again(ze::ParticleSystem::create(file));
+        ASSERT_TRUE(again);
+        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(trace.lines.size(), missing ? 1u : 0u);
     }
+}
+
+TEST_F(ParticlesTest, MissingFileWithoutATraceIsStillOneLine) {
+    zetest::LogRecorder log;
+    ze::RefPtr<ze::ParticleSystem> system(ze::ParticleSystem::create("absent.plist"));
+    ASSERT_TRUE(system);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("absent.plist"), std::string::npos);
 }
 
 TEST_F(ParticlesTest, StopLetsLiveParticlesFinish) {

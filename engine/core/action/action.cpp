@@ -96,7 +96,8 @@ public:
     void begin() override { from_ = target_->opacity(); }
     void update(double t) override {
         double v = std::clamp(from_ + (double(to_) - from_) * t, 0.0, 255.0);
-        target_->setOpacity(t >= 1.0 ? to_ : static_cast<uint8_t>(std::lround(v)));
+        // Eased progress may pass 1 on its way; only the finished action lands exactly.
+        target_->setOpacity(t == 1.0 ? to_ : static_cast<uint8_t>(std::lround(v)));
     }
 
 private:
@@ -107,7 +108,7 @@ class RotateTo final : public IntervalAction {
 public:
     RotateTo(double d, float degrees) : IntervalAction(d), to_(degrees) {}
     void begin() override { from_ = target_->rotation(); }
-    void update(double t) override { target_->setRotation(t >= 1.0 ? to_ : lerp(from_, to_, t)); }
+    void update(double t) override { target_->setRotation(t == 1.0 ? to_ : lerp(from_, to_, t)); }
 
 private:
     float to_, from_ = 0;

@@ -31,6 +31,7 @@ struct ActionManager::Impl {
     std::unordered_map<const Node*, size_t> index;
     std::vector<std::unique_ptr<Entry>> graveyard;  // stopped while possibly running
     bool ticking = false;
+    bool frameOpen = false;  // between beginFrame() and the end of tick()
     bool needsCompaction = false;
 
     Slot* find(const Node* node) {
@@ -100,7 +101,7 @@ Action* ActionManager::add(Node* node, ActionPtr action) {
     }
     auto entry = std::make_unique<Entry>();
     entry->action = std::move(action);
-    entry->fresh = impl_->ticking;
+    entry->fresh = impl_->ticking || impl_->frameOpen;
     Action* raw = entry->action.get();
     raw->start(node);
     slot->entries.push_back(std::move(entry));
@@ -135,6 +136,8 @@ size_t ActionManager::count(const Node* node) const {
                                 [](const auto& e) { return e && !e->stopped; }));
 }
 
+void ActionManager::beginFrame() { impl_->frameOpen = true; }
+
 void ActionManager::tick(double dt) {
     impl_->ticking = true;
     const size_t slotCount = impl_->slots.size();
@@ -145,6 +148,7 @@ void ActionManager::tick(double dt) {
         }
     }
     impl_->ticking = false;
+    impl_->frameOpen = false;
     if (impl_->needsCompaction) impl_->compact();
     impl_->graveyard.clear();
 }

@@ -16,6 +16,9 @@ public:
     ~ActionManager();
     // Starts the action on node; it advances from the next tick on.
     Action* add(Node* node, ActionPtr action);
+    // Opens a frame: actions added from now on (by timers, say) wait for the next
+    // frame's tick, like those added during a tick, instead of advancing in this one.
+    void beginFrame();
     void removeAll(Node* node);
     void removeByTag(Node* node, int tag);
     [[nodiscard]] size_t count(const Node* node) const;

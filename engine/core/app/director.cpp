@@ -167,6 +167,8 @@ void Director::tick(double dt) {
     if (transition_) advanceTransition(dt);
     // A change asked for during a fade waits for its end, which may have come just now.
     if (!transition_ && hasPending_) applyPendingScene();
+    // An action a timer starts acts from the next frame on, as one started by a touch does.
+    actions_->beginFrame();
     scheduler_->tick(dt);
     actions_->tick(dt);
     runCompletions();

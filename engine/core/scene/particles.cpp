@@ -282,21 +282,23 @@ ParticleSystem* ParticleSystem::createWithDefinition(const ParticleDefinition& d
 }
 
 bool ParticleSystem::init(const std::string& plistFile) {
-    const auto path = Engine::get().files().find(plistFile);
+    FileLocator& files = Engine::get().files();
+    const auto path = files.find(plistFile);
     std::optional<ParticleDefinition> def;
+    std::string problem;  // why the default sparkle shows instead, if it does
     if (!path) {
-        reportMissingAsset(plistFile);
-        notice("particle definition \"%s\" not found in the asset directories; showing a default sparkle",
-               plistFile.c_str());
+        problem = "\"" + plistFile + "\" not found in the asset directories";
     } else if (const auto xml = readTextFile(*path); !xml) {
-        notice("particle definition %s cannot be read; showing a default sparkle", path->c_str());
+        problem = *path + " cannot be read";
     } else {
         std::string error;
         def = parseParticlePlist(*xml, &error);
-        if (!def) {
-            notice("particle definition \"%s\" is malformed (%s); showing a default sparkle", plistFile.c_str(),
-                   error.c_str());
-        }
+        if (!def) problem = "\"" + plistFile + "\" is malformed (" + error + ")";
+    }
+    // Screens make their emitters anew on every visit: a bad file is reported once.
+    if (!problem.empty() && files.firstReportOf(plistFile)) {
+        if (!path && trace::enabled()) reportMissingAsset(plistFile);
+        notice("particle definition %s; showing a default sparkle", problem.c_str());
     }
     const bool ok = initWithDefinition(def ? *def : defaultSparkle());
     file_ = plistFile;

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace ze {
@@ -15,6 +16,9 @@ public:
     // Full path of an asset by file name, or nothing. Names with "..", absolute paths
     // and empty names are refused.
     [[nodiscard]] std::optional<std::string> find(const std::string& file) const;
+    // True the first time a bad asset (missing or broken) is noted, so a game that
+    // asks for it on every visit to a screen reports it once.
+    [[nodiscard]] bool firstReportOf(const std::string& file) { return reported_.insert(file).second; }
 
     // The writable directory, created on demand; defaults to $XDG_DATA_HOME/zenthora
     // (or ~/.local/share/zenthora). Always ends with '/'.
@@ -25,6 +29,7 @@ public:
 private:
     std::vector<std::string> assetDirs_;
     std::string writableDir_;
+    std::unordered_set<std::string> reported_;
 };
 
 }  // namespace ze
