@@ -8,7 +8,6 @@
 #include "app/game_app.h"
 #include "app/native_init.h"
 #include "bridge/desktop/desktop_host.h"
-#include "bridge/desktop/sdl_quit.h"
 #include "bridge/script_callbacks.h"
 #include "engine/core/app/runtime_options.h"
 #include "engine/demo/demo_app.h"
@@ -25,7 +24,7 @@ int playGame(ze::Application& game, const ze::RuntimeOptions& opts) {
     }
     desktop::DesktopHostConfig config;
     config.bannerScale = opts.bannerScale;
-    config.quit = desktop::askDesktopToQuit;
+    config.quit = ze::requestDesktopQuit;
     desktop::DesktopHost host(std::move(config));
     return ze::runDesktop(game, opts);
 }

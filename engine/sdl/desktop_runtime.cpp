@@ -213,4 +213,10 @@ int runDesktop(Application& app, const RuntimeOptions& opts) {
     return status;
 }
 
+void requestDesktopQuit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
 }  // namespace ze

@@ -13,5 +13,8 @@ inline constexpr int kNoDisplayStatus = 3;
 // Runs the frame loop until the window is closed. Returns 0 after a normal quit,
 // 1 when the application refuses to launch, kNoDisplayStatus without a display.
 [[nodiscard]] int runDesktop(Application& app, const RuntimeOptions& opts);
+// Asks a running desktop loop to end as if its window were closed (settings flushed,
+// scenes ended). Safe to call from the game's handlers.
+void requestDesktopQuit();
 
 }  // namespace ze

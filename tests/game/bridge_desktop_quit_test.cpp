@@ -18,7 +18,6 @@
 #include "bridge/comman_bridge.h"
 #include "bridge/desktop/desktop_host.h"
 #include "bridge/desktop/exit_popup.h"
-#include "bridge/desktop/sdl_quit.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/app/runtime_options.h"
 #include "engine/sdl/desktop_runtime.h"
@@ -59,7 +58,7 @@ TEST(DesktopQuit, YesOnTheExitPopUpEndsTheWindowedGameWithItsSettingsSaved) {
     {
         GameApp game;
         desktop::DesktopHostConfig config;
-        config.quit = desktop::askDesktopToQuit;
+        config.quit = ze::requestDesktopQuit;
         desktop::DesktopHost host(std::move(config));
         ze::Engine::get().director().postToMainThread([&host] { answerYes(host); });
         // Should Yes fail to end the run, the test ends it and says so.
@@ -69,7 +68,7 @@ TEST(DesktopQuit, YesOnTheExitPopUpEndsTheWindowedGameWithItsSettingsSaved) {
             std::unique_lock lock(m);
             if (!cv.wait_for(lock, stop, std::chrono::seconds(20), [] { return false; }) && !stop.stop_requested()) {
                 watchdogFired = true;
-                desktop::askDesktopToQuit();
+                ze::requestDesktopQuit();
             }
         });
         const int status = ze::runDesktop(game, opts);
