@@ -54,7 +54,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     std::string error;
     std::optional<Image> image = path ? loadPng(*path, &error) : std::nullopt;
     if (!image) {
-        if (reportedMissing_.insert(file).second) {
+        if (files_.firstReportOf(file)) {
             reportMissingAsset(file);
             if (path) notice("image %s cannot be decoded (%s); replace the file with a valid PNG", file.c_str(),
                              error.c_str());

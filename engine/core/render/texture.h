@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/core/render/image.h"
 
@@ -47,7 +46,6 @@ private:
     FileLocator& files_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::shared_ptr<Texture> placeholder_;
-    std::unordered_set<std::string> reportedMissing_;
 };
 
 }  // namespace ze

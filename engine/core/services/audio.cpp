@@ -24,7 +24,7 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
 
 std::optional<std::string> Audio::locate(const std::string& file) {
     auto path = files_.find(file);
-    if (!path && reportedMissing_.insert(file).second) reportMissingAsset(file);
+    if (!path && files_.firstReportOf(file)) reportMissingAsset(file);
     return path;
 }
 

@@ -3,7 +3,6 @@
 // the silent one) makes the sound. Every call is traced.
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 namespace ze {
@@ -56,7 +55,6 @@ private:
     FileLocator& files_;
     std::unique_ptr<AudioBackend> backend_;
     float musicVolume_ = 1, effectsVolume_ = 1;
-    std::set<std::string> reportedMissing_;
 };
 
 }  // namespace ze
