@@ -67,13 +67,7 @@ void ScriptRunner::oneFrame() {
     director.tick(director.animationInterval());
     const double logicSeconds = logic.elapsed();
     const Stopwatch drawing;
-    if (renderer_) {
-        director.buildFrame(drawn_);
-        renderer_->draw(drawn_);
-        director.frameDrawn(renderer_.get());
-    } else {
-        director.frameDrawn(nullptr);
-    }
+    director.drawFrame(renderer_.get(), drawn_);
     if (stats_) stats_->add(logicSeconds, drawing.elapsed());
 }
 

@@ -85,14 +85,8 @@ void DesktopRuntime::frame(double dt) {
     const double logicSeconds = logic.elapsed();
 
     const Stopwatch drawing;
-    if (window_.renderer) {
-        director.buildFrame(frame_);
-        window_.renderer->draw(frame_);
-        director.frameDrawn(window_.renderer.get());  // captures read the frame before it is shown
-        window_.renderer->present();
-    } else {
-        director.frameDrawn(nullptr);
-    }
+    director.drawFrame(window_.renderer.get(), frame_);  // captures read the frame before it is shown
+    if (window_.renderer) window_.renderer->present();
     stats_.add(logicSeconds, drawing.elapsed());
 }
 

@@ -250,6 +250,14 @@ void Director::captureScreen(const std::string& file, CaptureDone done) {
     capture_ = Capture{file, std::move(done), running_};
 }
 
+void Director::drawFrame(Renderer* renderer, Frame& frame) {
+    if (renderer) {
+        buildFrame(frame);
+        renderer->draw(frame);
+    }
+    frameDrawn(renderer);
+}
+
 void Director::frameDrawn(Renderer* renderer) {
     if (!capture_) return;
     Capture capture = std::move(*capture_);

@@ -62,6 +62,9 @@ public:
     void buildFrame(Frame& out);
     // Called by the runtime after it drew the frame built last (for captures).
     void frameDrawn(Renderer* renderer);
+    // A runtime's drawing step: builds the frame into `frame`, draws it and serves a
+    // pending capture; without a renderer, a pending capture fails.
+    void drawFrame(Renderer* renderer, Frame& frame);
     [[nodiscard]] double totalTime() const { return time_; }
     [[nodiscard]] uint64_t frameCount() const { return frames_; }
 
