@@ -220,3 +220,51 @@ def spa_head(doc):
     """Face spa look: hair under a towel, eyes closed under cucumber slices."""
     return (neck(doc) + face(doc) + cheeks(doc) + eyes(doc, "closed") + cucumbers(doc) + nose_and_mouth(doc)
             + towel(doc))
+
+
+# --- the face spa's close-up: relaxed face, towel wrap and bare shoulders ------------
+
+def relaxed_mouth(doc, y=206):
+    """A small contented closed smile, lower on the face than the open one."""
+    fill = doc.linear([(0, "#e0647c"), (1, "#c43f5e")])
+    lips = path(f"M-26,{num(y - 4)} C-14,{num(y + 14)} 14,{num(y + 14)} 26,{num(y - 4)} "
+                f"C12,{num(y + 4)} -12,{num(y + 4)} -26,{num(y - 4)} Z",
+                fill=fill, stroke=P.OUTLINE, stroke_width=4, stroke_linejoin="round")
+    dimples = path(f"M-32,{num(y - 8)} Q-28,{num(y - 2)} -30,{num(y + 2)} M32,{num(y - 8)} Q28,{num(y - 2)} 30,{num(y + 2)}",
+                   fill="none", stroke="#d99782", stroke_width=3, stroke_linecap="round")
+    return lips + dimples
+
+
+def spa_face(doc, mouth_y=206):
+    """The face alone, eyes closed and relaxed, with the nose and a small smile: no hair
+    (a towel covers it) and no neck (the shoulders picture carries it)."""
+    nose = path("M-9,86 Q0,97 9,86", fill="none", stroke="#d99782", stroke_width=5, stroke_linecap="round")
+    return face(doc) + cheeks(doc) + eyes(doc, "closed") + brows() + nose + relaxed_mouth(doc, mouth_y)
+
+
+def spa_towel_wrap(doc, colour=P.PINK_LIGHT, stripe=P.PINK, bottom=-140, side=-58):
+    """A big towel wrapped high round the head: its lower edge runs across the forehead
+    at y = bottom in the middle and comes down to y = side over the temples."""
+    fill = doc.linear([(0, P.WHITE), (1, colour)])
+    st = dict(stroke=P.OUTLINE, stroke_width=LINE, stroke_linejoin="round")
+    ctrl = (4 * bottom - side) / 3  # the edge's Bézier control height, so its middle is at `bottom`
+    wrap = path(f"M-236,{num(side)} C-262,-300 -140,-420 0,-420 C140,-420 262,-300 236,{num(side)} "
+                f"C170,{num(ctrl)} -170,{num(ctrl)} -236,{num(side)} Z", fill=fill, **st)
+    band_y = bottom - 34
+    band = path(f"M-222,{num(side - 44)} C-150,{num(band_y - 60)} 150,{num(band_y - 60)} 222,{num(side - 44)}",
+                fill="none", stroke=stripe, stroke_width=16, opacity=0.8, stroke_linecap="round")
+    roll = path(f"M-236,{num(side)} C-170,{num(ctrl)} 170,{num(ctrl)} 236,{num(side)}", fill="none",
+                stroke=P.WHITE, stroke_width=10, opacity=0.9, stroke_linecap="round")
+    folds = path("M-150,-300 Q-80,-262 -30,-290 M50,-310 Q120,-280 170,-240 M-190,-200 Q-140,-190 -110,-214",
+                 fill="none", stroke=P.OUTLINE_SOFT, stroke_width=4, stroke_linecap="round", opacity=0.7)
+    return wrap + band + roll + folds
+
+
+def spa_shoulders(doc):
+    """Neck and bare shoulders below the face, down to y = 600."""
+    fill = doc.linear([(0, P.SKIN_SHADE), (0.25, P.SKIN), (1, P.SKIN)])
+    skin = path("M-60,180 L-64,320 C-130,348 -240,352 -280,400 C-312,440 -318,520 -322,600 "
+                "L322,600 C318,520 312,440 280,400 C240,352 130,348 64,320 L60,180 Z",
+                fill=fill, stroke=P.OUTLINE, stroke_width=LINE, stroke_linejoin="round")
+    collar = path("M-64,318 Q0,352 64,318", fill="none", stroke=P.SKIN_SHADE, stroke_width=6, opacity=0.8)
+    return skin + collar + neck_shade(doc)

@@ -1,0 +1,91 @@
+#include "face_spa_fixture.h"
+
+#include <cmath>
+
+#include "activities/face_spa/layout.h"
+
+namespace {
+
+std::string at(ze::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+void collect(ze::Node* node, const std::string& file, std::vector<ze::Sprite*>& out) {
+    auto* sprite = dynamic_cast<ze::Sprite*>(node);
+    if (sprite != nullptr && sprite->file() == file) out.push_back(sprite);
+    for (ze::Node* child : node->children()) collect(child, file, out);
+}
+
+}  // namespace
+
+ze::Vec2 FaceSpaTest::toolPlace(int i) { return face_spa::kTools[static_cast<size_t>(i)].at; }
+int FaceSpaTest::pageOf(int i) { return face_spa::kTools[static_cast<size_t>(i)].page; }
+
+void FaceSpaTest::openScreen() {
+    launch();
+    showScene(Face_Spa::createScene());
+    play("wait 0.1");
+    clearTrace();
+}
+
+void FaceSpaTest::showPage(int index) {
+    for (int k = 0; k < index; ++k) play("tap 708 60\nwait 0.6");
+}
+
+std::vector<ze::Sprite*> FaceSpaTest::sprites(const std::string& file) const {
+    std::vector<ze::Sprite*> out;
+    collect(screenLayer(), file, out);
+    return out;
+}
+
+ze::Sprite* FaceSpaTest::probe() const {
+    for (ze::Sprite* s : sprites("LevelDone_next.png")) {
+        if (s->globalZOrder() == -300) return s;
+    }
+    return nullptr;
+}
+
+int FaceSpaTest::countTagged(const std::vector<ze::Sprite*>& nodes, int tag) const {
+    int n = 0;
+    for (const ze::Sprite* s : nodes) n += s->tag() == tag ? 1 : 0;
+    return n;
+}
+
+int FaceSpaTest::completionEmitters() const {
+    int n = 0;
+    for (ze::Node* child : screenLayer()->children()) {
+        auto* e = dynamic_cast<ze::ParticleSystem*>(child);
+        n += e != nullptr && e->file() == "PhaseCompleteParticle.plist" ? 1 : 0;
+    }
+    return n;
+}
+
+void FaceSpaTest::down(ze::Vec2 p) {
+    finger_ = p;
+    play("down " + at(p) + "\nwait 0.0167");
+}
+
+void FaceSpaTest::moveTo(ze::Vec2 p) {
+    finger_ = p;
+    play("move " + at(p) + "\nwait 0.0167");
+}
+
+void FaceSpaTest::strokeTo(ze::Vec2 to, float step) {
+    const ze::Vec2 from = finger_;
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    const int n = std::max(1, static_cast<int>(std::hypot(dx, dy) / step));
+    for (int k = 1; k <= n; ++k) {
+        const float f = static_cast<float>(k) / static_cast<float>(n);
+        moveTo({from.x + dx * f, from.y + dy * f});
+    }
+}
+
+bool FaceSpaTest::rubOver(ze::Vec2 p, int maxFrames, const std::function<bool()>& done, float reach) {
+    for (int k = 0; k < maxFrames; ++k) {
+        if (done()) return true;
+        moveTo({p.x + (k % 2 == 0 ? reach : -reach), p.y});
+    }
+    return done();
+}
+
+void FaceSpaTest::up() { play("up " + at(finger_) + "\nwait 0.0167"); }
+
+void FaceSpaTest::pickTool(int i) { down(toolPlace(i)); }
