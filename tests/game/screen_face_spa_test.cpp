@@ -1,5 +1,6 @@
 // The face spa: its fresh look, the tool rack (pick-up, drag rows, release, hidden
 // pages, cancelled fingers), every treatment, the pages and the celebration.
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "app/routes.h"
 #include "engine/core/app/engine.h"
+#include "engine/core/scene/menu.h"
 #include "face_spa_fixture.h"
 
 namespace {
@@ -117,6 +119,158 @@ TEST_F(FaceSpaTest, OnlyTheFirstPagesToolsArePickableAndTheIdlePiecesWaitFarAway
     }
     EXPECT_EQ(*seen.begin(), 40);
     EXPECT_EQ(*seen.rbegin(), 50);
+}
+
+// --- the tool rack ------------------------------------------------------------------
+
+struct DragRow {
+    int tool;
+    std::string carried;  // the picture that follows the finger
+    Vec2 offset;          // from the finger
+    float probeScale;     // 0: no probe, the carried piece or the steam works
+    Vec2 probeOffset;
+    float restZ;          // 0: the global z-order is left alone
+    Vec2 home;            // where it slides back to; parked when it is the tweezers
+    std::string emitter;  // what else follows, 175 above the finger
+    bool silencesOnRelease;
+};
+
+const std::vector<DragRow> kDragTable{
+    {1, "Tool_sub_1.png", {0, 50}, 0, {}, 299, {264, 94}, "", true},
+    {2, "Tool_2.png", {-1, 100}, 0.8f, {-125, 1}, 250, {527, 162}, "shower.plist", true},
+    {3, "Tool_sub_2.png", {-60, -20}, 0.5f, {-100, -20}, 299, {231, 91}, "", true},
+    {4, "Tool_sub_3.png", {0, 0}, 0.5f, {0, 0}, 299, {393, 82}, "", false},
+    {5, "Tool_5.png", {-1, 100}, 0.8f, {-125, 1}, 250, {576, 167}, "shower.plist", true},
+    {6, "pluker_1.png", {0, 0}, 0.4f, {-80, 1}, 0, {}, "", false},
+    {7, "Tool_7.png", {0, 0}, 0.3f, {-105, 1}, 250, {486, 51}, "", false},
+    {8, "Tool_8.png", {0, 0}, 0.3f, {90, 20}, 250, {219, 59}, "", false},
+    {9, "Tool_9.png", {0, 0}, 0, {}, 250, {412, 135}, "steamWave.plist", false},
+    {10, "Tool_10.png", {0, 0}, 0.3f, {0, 0}, 250, {570, 65}, "", false},
+    {11, "Tool_sub_5.png", {-60, 10}, 0.5f, {-140, 10}, 299, {235, 79}, "", true},
+    {12, "Tool_12.png", {-1, 100}, 0.8f, {-125, 1}, 250, {534, 167}, "shower.plist", true},
+};
+
+TEST_F(FaceSpaTest, EachToolFollowsTheFingerWithItsProbeAndGoesBackOnRelease) {
+    const Vec2 finger{150, 880};  // over the towel, away from every target
+    for (const DragRow& row : kDragTable) {
+        SCOPED_TRACE("tool " + std::to_string(row.tool));
+        restart();
+        openScreen();
+        showPage(pageOf(row.tool) - 1);
+        clearTrace();
+        pickTool(row.tool);
+        moveTo(finger);
+        ze::Sprite* carried = spriteOf(row.carried);
+        EXPECT_EQ(carried->position(), finger + row.offset);
+        EXPECT_EQ(carried->globalZOrder(), 300);
+        if (row.probeScale > 0) {
+            EXPECT_EQ(probe()->position(), finger + row.probeOffset);
+            EXPECT_FLOAT_EQ(probe()->scaleX(), row.probeScale);
+        } else {
+            EXPECT_EQ(probe()->position(), Vec2(708, 60));
+        }
+        if (!row.emitter.empty()) {
+            EXPECT_EQ(emitterOf(row.emitter, 0)->position(), finger + Vec2(0, 175));
+        }
+        EXPECT_EQ(tool(6)->isVisible(), row.tool != 6);
+        EXPECT_EQ(countText(kShower), row.emitter == "shower.plist" ? 1 : 0);
+
+        up();
+        play("wait 0.25");
+        if (row.tool == 6) {
+            EXPECT_TRUE(parked(carried->position()));
+            EXPECT_TRUE(tool(6)->isVisible());
+        } else {
+            EXPECT_EQ(carried->position(), row.home);
+            EXPECT_EQ(carried->globalZOrder(), row.restZ);
+        }
+        if (!row.emitter.empty()) {
+            EXPECT_TRUE(parked(emitterOf(row.emitter, 0)->position()));
+        }
+        EXPECT_EQ(countText(kStop), row.silencesOnRelease ? 1 : 0);
+        // Released: the next moves carry nothing.
+        moveTo({200, 880});
+        EXPECT_EQ(row.tool == 6 ? parked(carried->position()) : carried->position() == row.home, true);
+    }
+}
+
+TEST_F(FaceSpaTest, HiddenPagesToolsAndToolsOnTheirWayBackCannotBePicked) {
+    openScreen();
+    // Tool 3 lies on page 2: where it would stand on page 1 there is nothing to pick.
+    down(toolPlace(3));
+    strokeTo({300, 400});
+    EXPECT_EQ(subTool(2)->position(), Vec2(231, 91));
+    up();
+    // Tool 2 slides home for 0.2 s after a release; a touch on it meanwhile takes nothing.
+    pickTool(2);
+    moveTo({400, 500});
+    up();
+    down(onScreen(tool(2)) - Vec2(0, 1));
+    moveTo({300, 300});
+    play("wait 0.25");
+    EXPECT_EQ(tool(2)->position(), Vec2(527, 162));
+    EXPECT_EQ(countText(kShower), 1);
+    up();
+    // Home again, it can be picked.
+    pickTool(2);
+    moveTo({300, 300});
+    EXPECT_EQ(tool(2)->position(), Vec2(299, 400));
+}
+
+TEST_F(FaceSpaTest, MarkersOfUnfinishedTargetsShowWhileTheirToolIsInHand) {
+    struct Case {
+        int tool;
+        std::vector<size_t> markers;  // indices among the five "indicator.png"
+    };
+    for (const Case& c : std::vector<Case>{{8, {0, 1}}, {9, {2, 3, 4}}}) {
+        SCOPED_TRACE(c.tool);
+        restart();
+        openScreen();
+        showPage(3);
+        pickTool(c.tool);
+        const std::vector<ze::Sprite*> markers = sprites("indicator.png");
+        for (size_t k = 0; k < markers.size(); ++k) {
+            const bool mine = std::find(c.markers.begin(), c.markers.end(), k) != c.markers.end();
+            EXPECT_EQ(markers[k]->isVisible(), mine) << k;
+        }
+        up();
+        for (const ze::Sprite* marker : markers) EXPECT_FALSE(marker->isVisible());
+    }
+}
+
+// A finger the system takes away (a scene change, the back key) ends like a lifted one:
+// the shower's loop stops and nothing plays on into the next screen.
+TEST_F(FaceSpaTest, ACancelledFingerStopsTheShowerLikeALiftedOne) {
+    enum class Leave { LevelButtonWithASecondFinger, BackKey };
+    for (Leave how : {Leave::LevelButtonWithASecondFinger, Leave::BackKey}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        restart();
+        openScreen();
+        play("wait 1\ntap 64 962\nwait 0.6");
+        const Vec2 level = onScreen(buttonByTag(102));
+        clearTrace();
+        pickTool(2);
+        strokeTo({300, 600});
+        if (how == Leave::BackKey) {
+            play("back\nwait 0.1");
+        } else {
+            fingerDown(1, level);
+            frames(1);
+            fingerUp(1, level);
+            play("wait 0.6");
+        }
+        const std::vector<std::string> lines = traceLines();
+        const auto scene = std::find_if(lines.begin(), lines.end(),
+                                        [](const std::string& l) { return l.find("scene Level_Screen") != std::string::npos; });
+        ASSERT_NE(scene, lines.end());
+        const auto stop = std::find_if(lines.begin(), lines.end(),
+                                       [](const std::string& l) { return l.find(kStop) != std::string::npos; });
+        ASSERT_NE(stop, lines.end());
+        EXPECT_EQ(stop->substr(0, stop->find(' ')), scene->substr(0, scene->find(' ')));
+        play("wait 2");
+        EXPECT_EQ(countText(kShower), 1);
+        EXPECT_EQ(countText(kStop), 1);
+    }
 }
 
 }  // namespace
