@@ -29,6 +29,14 @@ void fadeBy(ze::Node* target, int delta) {
 
 bool idle(const ze::Node* node) { return node->numberOfRunningActions() == 0; }
 
+// Sets a target's final opacity. The targets that fade at every move event may still run
+// an earlier fade, which would otherwise pull a finished mask back below full and finish
+// it a second and third time.
+void settle(ze::Node* target, uint8_t opacity) {
+    target->stopAllActions();
+    target->setOpacity(opacity);
+}
+
 void playSparkle() { ze::Engine::get().audio().playEffect("particle_sparkle.mp3", false, 1, 0, 1); }
 
 }  // namespace
@@ -122,7 +130,7 @@ void Face_Spa::putOnMask(int step) {
     if (maskSprite->opacity() < 230) {
         fadeBy(maskSprite, 25);
     } else {
-        maskSprite->setOpacity(255);
+        settle(maskSprite, 255);
         maskSprite->setTag(kTagDone);
         markDone(step);
         showToolParticle();
@@ -172,7 +180,7 @@ void Face_Spa::liftPadsAndWash() {
     if (maskSprite->opacity() > 25) {
         fadeBy(maskSprite, -25);
     } else {
-        maskSprite->setOpacity(0);
+        settle(maskSprite, 0);
         maskSprite->setTag(kTagUndone);
         showToolParticle();
         markDone(5);
@@ -237,7 +245,7 @@ void Face_Spa::removeDarkCircles() {
             fadeBy(dark, -50);
         } else {
             if (marker != nullptr) marker->setTag(kTagDone);
-            dark->setOpacity(0);
+            settle(dark, 0);
             dark->setTag(kTagDone);
             ++darkCount;
         }
@@ -278,7 +286,7 @@ void Face_Spa::cleanDirt() {
     if (dirt->opacity() > 25) {
         fadeBy(dirt, -50);
     } else {
-        dirt->setOpacity(0);
+        settle(dirt, 0);
         dirt->setTag(kTagDone);
         kit::park(dirt);
         showToolParticle();
@@ -291,7 +299,7 @@ void Face_Spa::washMaskOff() {
     if (maskSprite->opacity() > 25) {
         fadeBy(maskSprite, -25);
     } else {
-        maskSprite->setOpacity(0);
+        settle(maskSprite, 0);
         maskSprite->setTag(kTagUndone);
         markDone(12);
         showToolParticle();

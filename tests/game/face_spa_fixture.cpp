@@ -22,12 +22,73 @@ int FaceSpaTest::pageOf(int i) { return face_spa::kTools[static_cast<size_t>(i)]
 void FaceSpaTest::openScreen() {
     launch();
     showScene(Face_Spa::createScene());
+    shownPage_ = 0;
     play("wait 0.1");
     clearTrace();
 }
 
 void FaceSpaTest::showPage(int index) {
     for (int k = 0; k < index; ++k) play("tap 708 60\nwait 0.6");
+    shownPage_ = index;
+}
+
+void FaceSpaTest::turnTo(int index) {
+    for (; shownPage_ < index; ++shownPage_) play("tap 708 60\nwait 0.6");
+    for (; shownPage_ > index; --shownPage_) play("tap 60 60\nwait 0.6");
+}
+
+void FaceSpaTest::finishStep(int i) {
+    turnTo(pageOf(i) - 1);
+    pickTool(i);
+    const ze::Vec2 mask = onScreen(spriteOf("mask_1.png"));
+    auto each = [&](const std::string& file, ze::Vec2 aim, float reach, const std::function<bool(ze::Sprite*)>& done) {
+        for (ze::Sprite* target : sprites(file)) {
+            strokeTo(onScreen(target) + aim);
+            rubOver(onScreen(target) + aim, 600, [&] { return done(target); }, reach);
+        }
+    };
+    auto tagged = [](int tag) { return [tag](ze::Sprite* s) { return s->tag() == tag; }; };
+    switch (i) {
+        case 1: each("Ph2_T1_Bubble.png", {0, -50}, 6, tagged(Face_Spa::kTagDone)); break;
+        case 2:
+            each("Ph2_T1_Bubble.png", {125, -1}, 6, [](ze::Sprite* b) { return b->tag() != Face_Spa::kTagDone; });
+            break;
+        case 3:
+        case 11:
+            strokeTo(mask + ze::Vec2(100, 20));
+            rubOver(mask + ze::Vec2(100, 20), 600, [&] { return spriteOf("mask_1.png")->opacity() == 255; });
+            break;
+        case 4:
+            for (const ze::Vec2 eye : {ze::Vec2{311, 630}, ze::Vec2{473, 627}}) {
+                strokeTo(eye);
+                up();
+                pickTool(4);
+            }
+            break;
+        case 5:
+        case 12:
+            strokeTo(mask + ze::Vec2(125, -1));
+            rubOver(mask + ze::Vec2(125, -1), 600, [&] { return spriteOf("mask_1.png")->tag() == Face_Spa::kTagUndone; });
+            break;
+        case 6:
+            for (const char* side : {"left_hair_", "right_hair_"}) {
+                for (int k = 1; k <= 5; ++k) {
+                    ze::Sprite* hair = spriteOf(side + std::to_string(k) + ".png");
+                    strokeTo(onScreen(hair) + ze::Vec2(80, -1));
+                    rubOver(onScreen(hair) + ze::Vec2(80, -1), 600, [&] { return hair->tag() == Face_Spa::kTagDone; }, 1);
+                }
+            }
+            break;
+        case 7: each("pimple.png", {105, -1}, 1, tagged(Face_Spa::kTagDone)); break;
+        case 8:
+            for (const char* dark : {"eye_dark_1.png", "eye_dark_2.png"}) each(dark, {-90, -20}, 2, tagged(Face_Spa::kTagDone));
+            break;
+        case 9: each("dust_1.png", {0, -175}, 2, tagged(Face_Spa::kTagDone)); break;
+        case 10: each("face_dust.png", {0, 0}, 6, tagged(Face_Spa::kTagDone)); break;
+        default: break;
+    }
+    up();
+    play("wait 0.3");
 }
 
 std::vector<ze::Sprite*> FaceSpaTest::sprites(const std::string& file) const {

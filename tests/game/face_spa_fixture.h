@@ -1,6 +1,7 @@
 #pragma once
 // The face spa on the simulated clock: finding its pieces by picture, turning pages,
 // and fingers that pick a tool up and stroke it over the face one frame at a time.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ protected:
     void openScreen();
     // Turns to the page of the given index (0 to 4) with the arrows, from page 1.
     void showPage(int index);
+    // Turns from the page shown to the one of the given index, one arrow press at a time.
+    void turnTo(int index);
+    // Plays tool i's treatment to its end with real strokes over the targets, turning to
+    // its page first; the finger is lifted afterwards.
+    void finishStep(int tool);
 
     // Every sprite of the picture, in tree order.
     [[nodiscard]] std::vector<ze::Sprite*> sprites(const std::string& file) const;
@@ -39,4 +45,5 @@ protected:
     void pickTool(int i);
 
     ze::Vec2 finger_{};
+    int shownPage_ = 0;
 };

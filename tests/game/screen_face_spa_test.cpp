@@ -273,4 +273,246 @@ TEST_F(FaceSpaTest, ACancelledFingerStopsTheShowerLikeALiftedOne) {
     }
 }
 
+// --- treatments ------------------------------------------------------------------
+
+TEST_F(FaceSpaTest, FoamFinishesOnTheTwentyFourthBubbleOfOneStrokeOnly) {
+    openScreen();
+    pickTool(1);
+    int before = 0, atSparkle = -1;
+    bool burst = false;
+    for (ze::Sprite* bubble : bubbles()) {
+        const Vec2 aim = onScreen(bubble) - Vec2(0, 50);
+        strokeTo(aim);
+        rubOver(aim, 600, [&] {
+            const int done = countTagged(bubbles(), Face_Spa::kTagDone);
+            if (atSparkle < 0 && countText(kSparkle) == 1) {
+                atSparkle = done;
+                burst = emitterOf("New_Event_Complete.plist", 100)->isActive();
+            }
+            if (atSparkle < 0) before = done;
+            return bubble->tag() == Face_Spa::kTagDone;
+        });
+    }
+    up();
+    EXPECT_LT(before, 24);
+    EXPECT_GE(atSparkle, 24);
+    EXPECT_EQ(countText(kSparkle), 1);
+    EXPECT_TRUE(burst);
+    for (const ze::Sprite* bubble : bubbles()) EXPECT_EQ(bubble->opacity(), 255);
+
+    // The rub sound starts at most once every half second.
+    double last = -1;
+    for (const std::string& line : linesStarting(kRub)) {
+        const double t = std::stod(line);
+        if (last >= 0) {
+            EXPECT_GE(t - last, 0.5 - 1e-6) << line;
+        }
+        last = t;
+    }
+    EXPECT_GT(last, 0);
+}
+
+TEST_F(FaceSpaTest, BubblesFoamedInTwoStrokesNeverFinishTheFoam) {
+    openScreen();
+    const std::vector<ze::Sprite*> all = bubbles();
+    pickTool(1);
+    size_t k = 0;
+    // First stroke: about half of them.
+    for (; k < all.size() && countTagged(all, Face_Spa::kTagDone) < 14; ++k) {
+        const Vec2 aim = onScreen(all[k]) - Vec2(0, 50);
+        strokeTo(aim);
+        rubOver(aim, 600, [&] { return all[k]->tag() == Face_Spa::kTagDone; });
+    }
+    up();
+    ASSERT_LT(countTagged(all, Face_Spa::kTagDone), 24);
+    // A new pick-up counts from nothing, and finished bubbles are not counted again.
+    pickTool(1);
+    for (; k < all.size(); ++k) {
+        const Vec2 aim = onScreen(all[k]) - Vec2(0, 50);
+        strokeTo(aim);
+        rubOver(aim, 600, [&] { return all[k]->tag() == Face_Spa::kTagDone; });
+    }
+    up();
+    EXPECT_EQ(countTagged(all, Face_Spa::kTagDone), 28);
+    EXPECT_EQ(countText(kSparkle), 0);
+}
+
+TEST_F(FaceSpaTest, RinsingTwentyFourBubblesClearsAllFoamAndLetsItBeFoamedAgain) {
+    openScreen();
+    finishStep(1);
+    clearTrace();
+    finishStep(2);
+    EXPECT_EQ(countText(kSparkle), 1);
+    EXPECT_GE(countTagged(bubbles(), Face_Spa::kTagUndone), 24);
+    for (const ze::Sprite* bubble : bubbles()) EXPECT_EQ(bubble->opacity(), 0);
+    // A rinsed bubble takes foam again.
+    ze::Sprite* rinsed = nullptr;
+    for (ze::Sprite* b : bubbles()) {
+        if (b->tag() == Face_Spa::kTagUndone) rinsed = b;
+    }
+    pickTool(1);
+    strokeTo(onScreen(rinsed) - Vec2(0, 50));
+    play("wait 0.1");
+    EXPECT_GT(rinsed->opacity(), 0);
+}
+
+TEST_F(FaceSpaTest, TheMaskGoesOnOnceFullyAndOnlyThenWashesOff) {
+    openScreen();
+    showPage(1);
+    ze::Sprite* mask = spriteOf("mask_1.png");
+    const Vec2 at = onScreen(mask);
+    // Washing before the mask is on does nothing.
+    pickTool(5);
+    strokeTo(at + Vec2(125, -1));
+    rubOver(at + Vec2(125, -1), 30, [] { return false; });
+    up();
+    EXPECT_EQ(mask->opacity(), 0);
+    EXPECT_NE(mask->tag(), Face_Spa::kTagUndone);
+    EXPECT_EQ(countText(kSparkle), 0);
+
+    // On, in steps of 25 at every move, until it shows fully.
+    pickTool(3);
+    moveTo(at + Vec2(100, 20));
+    play("wait 0.1");
+    EXPECT_EQ(mask->opacity(), 25);
+    rubOver(at + Vec2(100, 20), 600, [&] { return mask->opacity() == 255; });
+    EXPECT_EQ(mask->tag(), Face_Spa::kTagDone);
+    EXPECT_EQ(countText(kSparkle), 1);
+    const int rubs = countText(kRub);
+    // Fully on: more rubbing neither sounds nor changes anything.
+    rubOver(at + Vec2(100, 20), 60, [] { return false; });
+    up();
+    EXPECT_EQ(countText(kRub), rubs);
+    EXPECT_EQ(countText(kSparkle), 1);
+    EXPECT_EQ(mask->opacity(), 255);
+
+    // Tool 12's wash waits for its page; tool 5 washes it off here.
+    pickTool(5);
+    strokeTo(at + Vec2(125, -1));
+    rubOver(at + Vec2(125, -1), 600, [&] { return mask->tag() == Face_Spa::kTagUndone; });
+    up();
+    EXPECT_EQ(mask->opacity(), 0);
+    EXPECT_EQ(countText(kSparkle), 2);
+}
+
+TEST_F(FaceSpaTest, EyePadsAreLaidInTurnThenToolFourIsDoneAndTheWashLiftsThem) {
+    openScreen();
+    showPage(1);
+    ze::Sprite* first = subTool(3);
+    ze::Sprite* second = subTool(4);
+    const std::vector<ze::Sprite*> boxes = {sprites("LevelDone_next.png")[3], sprites("LevelDone_next.png")[4]};
+
+    // The first pad is always sub-tool 3; it stays where it is laid, also after the lift.
+    pickTool(4);
+    strokeTo({473, 627});
+    EXPECT_EQ(first->position(), boxes[1]->position());
+    strokeTo({600, 800});
+    up();
+    play("wait 0.3");
+    EXPECT_EQ(first->position(), boxes[1]->position());
+    EXPECT_EQ(first->tag(), Face_Spa::kTagDone);
+    EXPECT_EQ(boxes[1]->tag(), Face_Spa::kTagDone);
+    EXPECT_EQ(countText(kSparkle), 1);
+
+    // The second pad cannot go on the eye that holds one; it goes on the other.
+    pickTool(4);
+    strokeTo({473, 627});
+    EXPECT_EQ(second->position(), Vec2(473, 627));
+    strokeTo({311, 630});
+    EXPECT_EQ(second->position(), boxes[0]->position());
+    up();
+    EXPECT_EQ(countText(kSparkle), 2);
+
+    // Both laid: tool 4 moves nothing.
+    pickTool(4);
+    strokeTo({200, 800});
+    up();
+    EXPECT_EQ(first->position(), boxes[1]->position());
+    EXPECT_EQ(second->position(), boxes[0]->position());
+
+    // The wash lifts the pads only once the mask is on: down 50, then home.
+    finishStep(3);
+    pickTool(5);
+    strokeTo(onScreen(spriteOf("mask_1.png")) + Vec2(125, -1));
+    EXPECT_EQ(first->tag(), Face_Spa::kTagUndone);
+    EXPECT_EQ(second->tag(), Face_Spa::kTagUndone);
+    play("wait 0.6");
+    up();
+    EXPECT_EQ(first->position(), Vec2(393, 82));
+    EXPECT_EQ(second->position(), Vec2(454, 79));
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(second->isVisible());
+}
+
+TEST_F(FaceSpaTest, TweezersPluckOneHairPerFifthOfASecondInTheirOrder) {
+    openScreen();
+    showPage(2);
+    ze::Sprite* tweezers = spriteOf("pluker_1.png");
+    // The tips over left hairs 1, 2 and 5 at once.
+    const Vec2 tips{458, 685};
+    pickTool(6);
+    moveTo(tips + Vec2(80, -1));
+    const std::vector<std::string> order{"left_hair_1.png", "left_hair_2.png", "left_hair_5.png"};
+    std::vector<double> pluckedAt(order.size(), -1);
+    double time = 0;
+    bool closedSeen = false;
+    for (int frame = 0; frame < 60; ++frame, time += 1 / 60.0) {
+        for (size_t k = 0; k < order.size(); ++k) {
+            if (pluckedAt[k] < 0 && spriteOf(order[k])->tag() == Face_Spa::kTagDone) pluckedAt[k] = time;
+        }
+        closedSeen = closedSeen || tweezers->file() == "pluker_2.png";
+        moveTo(tips + Vec2(80 + (frame % 2), -1));
+    }
+    ASSERT_GE(pluckedAt[0], 0);
+    EXPECT_GE(pluckedAt[1] - pluckedAt[0], 0.2 - 1e-6);
+    EXPECT_GE(pluckedAt[2] - pluckedAt[1], 0.2 - 1e-6);
+    EXPECT_TRUE(closedSeen);
+    up();
+    play("wait 0.6");
+    EXPECT_EQ(tweezers->file(), "pluker_1.png");
+    // A plucked hair is pulled 100 below the first hair of its side, then hidden.
+    const ze::Sprite* hair = spriteOf("left_hair_1.png");
+    EXPECT_EQ(hair->position(), Vec2(451, 672 - 100));
+    EXPECT_FALSE(hair->isVisible());
+    EXPECT_EQ(countText(kSparkle), 0);
+}
+
+// Hairs, pimples, dark circles, spots and the dirt stay gone and burst their step once.
+TEST_F(FaceSpaTest, OneTimeStepsBurstOnceAndStayDone) {
+    struct Case {
+        int tool;
+        std::vector<std::string> targets;
+        int sparkles;  // the pimples burst each one too
+    };
+    const std::vector<Case> cases{
+        {6, {"left_hair_1.png", "left_hair_3.png", "right_hair_2.png", "right_hair_5.png"}, 1},
+        {7, {"pimple.png"}, 7},
+        {8, {"eye_dark_1.png", "eye_dark_2.png"}, 1},
+        {9, {"dust_1.png"}, 1},
+        {10, {"face_dust.png"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("tool " + std::to_string(c.tool));
+        restart();
+        openScreen();
+        finishStep(c.tool);
+        for (const std::string& f : c.targets) {
+            for (const ze::Sprite* t : sprites(f)) {
+                EXPECT_EQ(t->tag(), Face_Spa::kTagDone) << f;
+                if (c.tool != 6) {
+                    EXPECT_EQ(t->opacity(), 0) << f;
+                }
+            }
+        }
+        EXPECT_EQ(countText(kSparkle), c.sparkles);
+        // Used again over the same places: no second burst, no marker shown again.
+        pickTool(c.tool);
+        for (const ze::Sprite* m : sprites("indicator.png")) EXPECT_FALSE(m->isVisible());
+        up();
+        finishStep(c.tool);
+        EXPECT_EQ(countText(kSparkle), c.sparkles);
+    }
+    EXPECT_TRUE(parked(onScreen(spriteOf("face_dust.png"))));
+}
+
 }  // namespace
