@@ -515,4 +515,114 @@ TEST_F(FaceSpaTest, OneTimeStepsBurstOnceAndStayDone) {
     EXPECT_TRUE(parked(onScreen(spriteOf("face_dust.png"))));
 }
 
+// --- pages and the end of the treatment ---------------------------------------------
+
+TEST_F(FaceSpaTest, ArrowsTurnOnePageAtATimeAndOnlyTheShownPagesToolsArePickable) {
+    openScreen();
+    const std::vector<std::set<int>> pickable{{1, 2}, {3, 4, 5}, {6, 7}, {8, 9, 10}, {11, 12}};
+    ze::Node* holder = tool(1)->parent()->parent();
+    auto expectPage = [&](int index) {
+        SCOPED_TRACE("page index " + std::to_string(index));
+        for (int i = 1; i <= 12; ++i) EXPECT_EQ(tool(i)->opacity(), pickable[index].count(i) ? 255 : 254) << i;
+        EXPECT_EQ(sprites("LevelDone_next.png")[0]->opacity(), index == 4 ? 150 : 255);
+        EXPECT_EQ(sprites("LevelDone_next.png")[1]->opacity(), index == 0 ? 150 : 255);
+        EXPECT_FLOAT_EQ(holder->position().x, -768.0f * static_cast<float>(index));
+    };
+    // A refused arrow at either end does nothing.
+    play("tap 60 60\nwait 0.6");
+    expectPage(0);
+    for (int index = 1; index <= 4; ++index) {
+        play("tap 708 60\nwait 0.6");
+        expectPage(index);
+    }
+    play("tap 708 60\nwait 0.6");
+    expectPage(4);
+    for (int index = 3; index >= 0; --index) {
+        play("tap 60 60\nwait 0.6");
+        expectPage(index);
+    }
+    // Two presses within the slide turn one page.
+    play("tap 708 60\nwait 0.2\ntap 708 60\nwait 0.6");
+    expectPage(1);
+}
+
+TEST_F(FaceSpaTest, APageTurnClearsFoamMaskAndPadsButKeepsWhatIsFinished) {
+    openScreen();
+    pickTool(1);
+    for (ze::Sprite* bubble : {bubbles()[9], bubbles()[10]}) {
+        strokeTo(onScreen(bubble) - Vec2(0, 50));
+        rubOver(onScreen(bubble) - Vec2(0, 50), 600, [&] { return bubble->tag() == Face_Spa::kTagDone; });
+    }
+    up();
+    const int foamed = countTagged(bubbles(), Face_Spa::kTagDone);
+    ASSERT_GT(foamed, 0);
+    finishStep(3);
+    pickTool(4);
+    strokeTo({473, 627});
+    up();
+    ze::Sprite* eyeBox = sprites("LevelDone_next.png")[4];
+    ASSERT_EQ(eyeBox->tag(), Face_Spa::kTagDone);
+
+    turnTo(2);
+    for (const ze::Sprite* bubble : bubbles()) EXPECT_EQ(bubble->opacity(), 0);
+    EXPECT_EQ(countTagged(bubbles(), Face_Spa::kTagDone), foamed);
+    ze::Sprite* mask = spriteOf("mask_1.png");
+    EXPECT_EQ(mask->opacity(), 0);
+    EXPECT_EQ(mask->tag(), Face_Spa::kTagDone);
+    EXPECT_EQ(subTool(3)->position(), Vec2(393, 82));
+    EXPECT_EQ(subTool(3)->tag(), Face_Spa::kTagUndone);
+    EXPECT_EQ(subTool(4)->tag(), Face_Spa::kTagUndone);
+
+    // Back on page 2 the first pad is in hand again, but the eye that held one keeps it.
+    turnTo(1);
+    pickTool(4);
+    strokeTo({473, 627});
+    EXPECT_EQ(subTool(3)->position(), Vec2(473, 627));
+    strokeTo({311, 630});
+    EXPECT_EQ(subTool(3)->position(), sprites("LevelDone_next.png")[3]->position());
+    up();
+}
+
+TEST_F(FaceSpaTest, AllTwelveStepsStartTheCelebrationOnceAndLaterBurstsReplayIt) {
+    openScreen();
+    for (int step = 1; step <= 12; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        EXPECT_EQ(completionEmitters(), 0);
+        finishStep(step);
+    }
+    ASSERT_EQ(completionEmitters(), 1);
+    ze::ParticleSystem* celebration = emitterOf("PhaseCompleteParticle.plist", 100);
+    EXPECT_EQ(onScreen(celebration), Vec2(365, 555));
+    EXPECT_EQ(celebration->globalZOrder(), 100);
+    play("wait 0.1");
+    EXPECT_GT(celebration->particleCount(), 0u);
+    play("wait 4");
+    EXPECT_FALSE(celebration->isActive());
+    EXPECT_EQ(celebration->particleCount(), 0u);
+
+    // The mask again: its burst plays the same celebration, no new one is added.
+    clearTrace();
+    finishStep(11);
+    EXPECT_EQ(countText(kSparkle), 1);
+    EXPECT_EQ(completionEmitters(), 1);
+    EXPECT_GT(celebration->particleCount(), 0u);
+}
+
+// A screen that leaves with its timers, fades and tweezers busy leaves nothing behind
+// that runs later (the suite runs under AddressSanitizer).
+TEST_F(FaceSpaTest, LeavingInTheMiddleOfATreatmentLeavesNothingRunning) {
+    for (int tool : {1, 6, 8}) {
+        SCOPED_TRACE(tool);
+        restart();
+        openScreen();
+        showPage(pageOf(tool) - 1);
+        pickTool(tool);
+        strokeTo({450, 660});
+        play("back\nwait 0.05");
+        play("wait 2");
+        EXPECT_EQ(scene()->screenName(), "Level_Screen");
+        EXPECT_EQ(findNode([](ze::Node* n) { return dynamic_cast<Face_Spa*>(n) != nullptr; }), nullptr);
+    }
+}
+
 }  // namespace
