@@ -159,12 +159,15 @@ TEST_F(StripTest, OpensAndClosesByScaling) {
 }
 
 TEST(TapRule, LessThanTenUnits) {
-    EXPECT_TRUE(kit::isTap({100, 100}, {100, 100}));
-    EXPECT_TRUE(kit::isTap({100, 100}, {109.99f, 100}));
-    EXPECT_FALSE(kit::isTap({100, 100}, {110, 100}));
-    EXPECT_FALSE(kit::isTap({100, 100}, {106, 108}));  // 6-8-10
-    EXPECT_TRUE(kit::isTap({100, 100}, {100, 90.01f}));
-    EXPECT_FALSE(kit::isTap({100, 100}, {100, 90}));
+    struct Case {
+        ze::Vec2 end;
+        bool tap;
+    } const cases[] = {
+        {{100, 100}, true},  {{109.99f, 100}, true}, {{110, 100}, false}, {{106, 108}, false},  // 6-8-10
+        {{100, 90.01f}, true}, {{100, 90}, false},    {{90, 100}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kit::isTap({100, 100}, c.end), c.tap) << "to (" << c.end.x << ", " << c.end.y << ")";
 }
 
 // Through real fingers, in the screen's coordinates: a drag of exactly 10
