@@ -51,6 +51,15 @@ TEST_F(ScrollTest, PositionIsTheWindowCornerAndChildrenLiveInTheContent) {
 
 // Through a plain node pointer the content size is the window's: the touch area,
 // the bounds and the clip all follow it, and the scrolled content keeps its own size.
+// On a scroll view the ambiguous names do not build.
+template <class T>
+concept HasContentSize = requires(T& v) {
+    v.setContentSize(Size{});
+    v.contentSize();
+};
+static_assert(!HasContentSize<ScrollView>);
+static_assert(HasContentSize<Node>);
+
 TEST_F(ScrollTest, NodeContentSizeIsTheWindow) {
     Node* asNode = strip;
     asNode->setContentSize({100, 300});

@@ -17,10 +17,14 @@ public:
     [[nodiscard]] static ScrollView* create(Size viewSize);
     [[nodiscard]] bool init() override;
 
-    void setViewSize(Size s) { setContentSize(s); }
-    [[nodiscard]] Size viewSize() const { return contentSize(); }
+    void setViewSize(Size s) { Node::setContentSize(s); }
+    [[nodiscard]] Size viewSize() const { return Node::contentSize(); }
     void setInnerSize(Size s);
     [[nodiscard]] Size innerSize() const;
+    // Refused on a scroll view, so that a call meant for the content does not build:
+    // say setViewSize or setInnerSize. Through a Node* they are the window's.
+    void setContentSize(Size s) = delete;
+    Size contentSize() const = delete;
     void setDirection(Direction d) { direction_ = d; }
     [[nodiscard]] Direction direction() const { return direction_; }
     void setContentOffset(Vec2 offset);
