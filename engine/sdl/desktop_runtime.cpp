@@ -166,11 +166,15 @@ void DesktopRuntime::handleWindowEvent(const SDL_WindowEvent& e) {
     }
 }
 
+// The game keeps its 3:4 shape in any window: it is drawn in the largest such
+// rectangle, centred, and the window's margins take no touches.
 void DesktopRuntime::syncView() {
     const Size output = sdl::outputSize(window_);
     input_.setWindowGeometry(sdl::windowSize(window_.window), output);
     if (View* view = Engine::get().director().view(); view && output.width > 0 && output.height > 0) {
+        view->setKeepDesignShape(true);
         view->setFrameSize(output);
+        input_.setViewport(view->viewport());
     }
 }
 
