@@ -135,7 +135,7 @@ void DesktopRuntime::handle(const SDL_Event& e) {
         enterForeground();
         return;
     case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) sdl::toggleFullscreen(window_.window);
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) sdl::toggleFullscreen(window_);
         break;
     default:
         break;
