@@ -301,15 +301,16 @@ def tweezers(closed):
     def draw(doc):
         w, h = doc.width, doc.height
         y = h / 2
-        gap = 3 if closed else 16
-        metal = doc.linear([(0, "#f4f6fb"), (1, "#a9b2c4")])
+        gap = 2 if closed else 15
         for s in (-1, 1):
-            doc.add(path(f"M{num(w - 10)},{num(y + s * 6)} L{num(w * 0.45)},{num(y + s * (gap + 14))} "
-                         f"L8,{num(y + s * gap)} L8,{num(y + s * (gap + 5))} L{num(w * 0.45)},{num(y + s * (gap + 24))} "
-                         f"L{num(w - 10)},{num(y + s * 14)} Z", fill=metal, stroke=P.OUTLINE, stroke_width=3.5,
-                         stroke_linejoin="round"))
-            doc.add(rect(w * 0.5, y + s * (gap + 19) - 3, w * 0.26, 6, 3, fill=P.PINK, opacity=0.9))
-        doc.add(rect(w - 22, y - 14, 16, 28, 6, fill=P.PINK, **ST))
+            arm = (f"M{num(w - 16)},{num(y + s * 5)} Q{num(w * 0.5)},{num(y + s * (gap + 20))} "
+                   f"12,{num(y + s * gap)}")
+            doc.add(path(arm, fill="none", stroke=P.OUTLINE, stroke_width=13, stroke_linecap="round"))
+            doc.add(path(arm, fill="none", stroke="#dfe4ee", stroke_width=7, stroke_linecap="round"))
+            grip = (f"M{num(w * 0.72)},{num(y + s * (gap * 0.35 + 12))} "
+                    f"Q{num(w * 0.55)},{num(y + s * (gap * 0.8 + 16))} {num(w * 0.38)},{num(y + s * (gap * 0.9 + 14))}")
+            doc.add(path(grip, fill="none", stroke=P.PINK, stroke_width=6, stroke_linecap="round"))
+        doc.add(rect(w - 28, y - 13, 22, 26, 8, fill=P.PINK, **ST))
     return draw
 
 
