@@ -4,6 +4,7 @@
 // a mask on and off, eye pads, tweezers for stray hairs, pimples, dark circles, steam
 // for three spots and a layer of dirt. The settings panel is the way out.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "activities/kit/pages.h"
@@ -55,6 +56,7 @@ private:
     void touchesBegan(const screens::TouchList& touches) override;
     void touchesMoved(const screens::TouchList& touches) override;
     void touchesEnded(const screens::TouchList& touches) override;
+    [[nodiscard]] bool canPickAny(ze::Vec2 point) const;
     void pickUp(int tool);
     void drag(ze::Vec2 point);
     void putBack();

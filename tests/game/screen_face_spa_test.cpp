@@ -273,6 +273,26 @@ TEST_F(FaceSpaTest, ACancelledFingerStopsTheShowerLikeALiftedOne) {
     }
 }
 
+// A second finger that takes another tool puts the held one back first: its water and
+// its looping sound do not go on with nobody holding it.
+TEST_F(FaceSpaTest, ASecondFingerTakingAToolPutsTheHeldOneBack) {
+    openScreen();
+    pickTool(2);
+    strokeTo({400, 600});
+    ASSERT_EQ(countText(kShower), 1);
+    fingerDown(1, toolPlace(1));
+    play("wait 0.25");
+    EXPECT_EQ(countText(kStop), 1);
+    EXPECT_EQ(tool(2)->position(), Vec2(527, 162));
+    EXPECT_TRUE(parked(emitterOf("shower.plist", 0)->position()));
+    // The foam tool is the one in hand now.
+    const Vec2 from = subTool(1)->position();
+    moveTo({300, 300});
+    EXPECT_NE(subTool(1)->position(), from);
+    fingerUp(1, {300, 300});
+    up();
+}
+
 // --- treatments ------------------------------------------------------------------
 
 TEST_F(FaceSpaTest, FoamFinishesOnTheTwentyFourthBubbleOfOneStrokeOnly) {
