@@ -27,10 +27,21 @@ public:
     [[nodiscard]] std::string screenName() const override { return "Makeup_View"; }
 
     void Create_Character();
+    void Create_Main_Down_Scrolllayer();
+    void Create_All_Thumb_Scrolllayer();
+    void Hide_Thumb_Scrolllayer();
+    void Show_Selected_Thumb_Scrolllayer();
 
     [[nodiscard]] int32_t selectedCategory() const { return selectedScroll; }
 
 private:
+    void touchesBegan(const screens::TouchList& touches) override;
+    void touchesMoved(const screens::TouchList& touches) override;
+    void touchesEnded(const screens::TouchList& touches) override;
+    // A tap: the icons first (step A), then the open strip's thumbnails (step B).
+    void tapCategoryIcons(ze::Vec2 world);
+    void tapThumbnails(ze::Vec2 world);
+    void applyItem(int item);
 
     ze::Sprite* bgSprite = nullptr;
     ze::Sprite* bottomPanel = nullptr;
