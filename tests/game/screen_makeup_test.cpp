@@ -189,11 +189,16 @@ TEST_F(MakeupTest, ChoicesOutliveTheScreenAndNothingIsTouchedAfterItLeaves) {
     enter();
     tapIcon(6);
     tapThumb(6, 7);
-    // Leave with an icon's keyed call and a bounce still pending.
+    // Leave with an icon's keyed call, a bounce and a finger on a thumbnail still pending.
     tapIcon(2);
     play("tap " + at(onScreen(spriteOf(iconFile(1)))) + "\nwait 0.05");
+    const ze::Vec2 held = onScreen(spriteOf(thumbFile(2, 9)));
+    fingerDown(1, held);
     showScene(Makeup_View::createScene());
+    fingerUp(1, held);
     play("wait 1");
+    EXPECT_EQ(Eyeball_count, 1);
+    EXPECT_EQ(Hair_Count, 1);
     EXPECT_EQ(Lip_Count, 7);
     const std::vector<std::string> order = layerOrder();
     ASSERT_EQ(order.size(), 8u);
