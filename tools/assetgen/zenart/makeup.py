@@ -64,7 +64,7 @@ def _in_girl_space(body_of):
 # --- the girl's fixed layers --------------------------------------------------------
 
 def _body(doc):
-    skin = group(girl.shoulders_silhouette(BODY_BOTTOM, fill=P.SKIN), stroke=P.OUTLINE, stroke_width=girl.LINE)
+    skin = girl.shoulders_silhouette(BODY_BOTTOM, fill=P.SKIN, stroke=P.OUTLINE, stroke_width=girl.LINE)
     return skin + girl.neck_shade(doc) + girl.bare_face(doc)
 
 
