@@ -43,7 +43,7 @@ protected:
     void tapIcon(int c) {
         ze::Sprite* icon = spriteOf(iconFile(c));
         ze::ScrollView* view = scrollOf(icon);
-        const float leftmost = view->viewSize().width - view->contentSize().width;
+        const float leftmost = view->viewSize().width - view->innerSize().width;
         view->setContentOffset({std::clamp(384 - icon->position().x, leftmost, 0.0f), 0});
         play("tap " + at(onScreen(icon)) + "\nwait 0.5");
     }
@@ -78,7 +78,7 @@ TEST_F(MakeupTest, FirstEntryShowsItemOneEverywhereInItsStackingWithStripOneOpen
         EXPECT_EQ(spriteOf(iconFile(c))->numberOfRunningActions(), 0u);
     }
     // The window first shows the top of the column: the highest-numbered items.
-    EXPECT_FLOAT_EQ(strip(1)->contentOffset().y, strip(1)->viewSize().height - strip(1)->contentSize().height);
+    EXPECT_FLOAT_EQ(strip(1)->contentOffset().y, strip(1)->viewSize().height - strip(1)->innerSize().height);
 }
 
 TEST_F(MakeupTest, EachCategorysThumbnailSetsItsIndexAndReplacesOnlyItsLayersImage) {
@@ -133,7 +133,7 @@ TEST_F(MakeupTest, OnlyATouchEndingLessThanTenUnitsAwayIsATap) {
         EXPECT_EQ(Hair_Count, k.selects ? 8 : 1);
         EXPECT_EQ(countText("log Touch=8"), k.selects ? 1 : 0);
         // a drag scrolls the strip; put it back at the top for the next case
-        strip(1)->setContentOffset({0, strip(1)->viewSize().height - strip(1)->contentSize().height});
+        strip(1)->setContentOffset({0, strip(1)->viewSize().height - strip(1)->innerSize().height});
     }
 }
 
