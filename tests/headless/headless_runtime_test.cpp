@@ -93,7 +93,8 @@ TEST_F(HeadlessRun, AppliesWindowDataDirectoryAndHostLacks) {
     EXPECT_EQ(askedFor, Size(384, 512));
     EXPECT_EQ(Engine::get().director().view()->frameSize(), Size(384, 512));
     EXPECT_EQ(Engine::get().files().writableDirectory(), (dir_ / "data").string() + "/");
-    EXPECT_TRUE(fs::exists(dir_ / "data" / kStoreFileName));
+    // Nothing was stored, so nothing was written; the store sits in the data folder all the same.
+    EXPECT_EQ(Engine::get().store().path(), (dir_ / "data" / kStoreFileName).string());
     MethodLookup* host = Engine::get().methodLookup();
     ASSERT_TRUE(host);
     EXPECT_FALSE(host->find("a/B", "showAd", "()V"));
