@@ -118,6 +118,14 @@ TEST_F(HeadlessRun, AMissingScriptFileSaysSo) {
     EXPECT_EQ(err.str(), missing + ": cannot read the script; check the path given to --script\n");
 }
 
+TEST_F(HeadlessRun, ADirectoryGivenAsTheScriptIsRefused) {
+    DemoApp app;
+    const std::string folder = dir_.string();
+    EXPECT_EQ(runHeadless(app, options(folder), {}, {}, {}, out, err), 2);
+    EXPECT_EQ(err.str(), folder + ": is a directory, not a script; give --script the path of a script file\n");
+    EXPECT_EQ(out.str(), "");
+}
+
 TEST_F(HeadlessRun, FramesWithoutAScriptRunThatMany) {
     DemoApp app;
     RuntimeOptions o = options("");
