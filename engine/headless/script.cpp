@@ -85,6 +85,8 @@ std::optional<std::string> fillNumbers(ScriptCommand& cmd, std::string_view word
     for (std::string_view a : args) {
         auto n = parseFiniteNumber(a);
         if (!n) return std::string(word) + ": " + numberComplaint(a);
+        // Points are floats: a number beyond their range would become infinite.
+        if (!std::isfinite(static_cast<float>(*n))) return std::string(word) + ": '" + shownToken(a) + "' is out of range";
         v.push_back(*n);
     }
     auto seconds = [&](double s) -> std::optional<std::string> {

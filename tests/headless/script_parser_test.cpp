@@ -99,6 +99,7 @@ TEST(ScriptParser, RefusesBadLinesWithFileLineAndReason) {
         {"wait 1e9", "t.zs:1: wait: seconds must be from 0 to 3600, not 1e9"},
         {"wait 1e-400", "t.zs:1: wait: '1e-400' is out of range"},
         {"move 1e999 2", "t.zs:1: move: '1e999' is out of range"},
+        {"tap 5 1e39", "t.zs:1: tap: '1e39' is out of range"},
         {"down 1 2 10", "t.zs:1: down: the finger must be a whole number from 0 to 9, not '10'"},
         {"up 1 2 -1", "t.zs:1: up: the finger must be a whole number from 0 to 9, not '-1'"},
         {"move 1 2 1.5", "t.zs:1: move: the finger must be a whole number from 0 to 9, not '1.5'"},
