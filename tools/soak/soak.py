@@ -158,8 +158,8 @@ def play(binary, screen, lines, seed, timeout):
         os.mkdir(data)
         cmd = [binary, "--headless", "--script", script, "--data", data, "--seed", str(seed), *screen.flags]
         env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
-        # GL drivers leak in ways LeakSanitizer cannot attribute; everything else is checked.
-        env.setdefault("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=0")
+        # The player loads no GL driver, so leaks are checked too.
+        env.setdefault("ASAN_OPTIONS", "detect_leaks=1:abort_on_error=0")
         env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1")
         try:
             done = subprocess.run(cmd, cwd=work, capture_output=True, timeout=timeout)

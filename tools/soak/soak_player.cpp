@@ -1,8 +1,9 @@
-// The game headless for the soak: as `zenthora --headless`, except that frames
-// are built and walked instead of rasterised. Rasterising a frame on the CPU
-// costs more than all the game's own work, and what the soak hunts for (memory
-// errors, undefined behaviour, hangs) lives in the game and the engine, which
-// still build every frame and read every texture a frame names.
+// The game headless for the soak: as `zenthora --headless`, except that the
+// frames a capture needs are built and walked instead of rasterised. So no GL
+// driver is loaded (its leaks cannot be told from ours, and its threads are
+// slow to start), and what the soak hunts for (memory errors, leaks, undefined
+// behaviour, hangs) lives in the game and the engine, which still build the
+// frame and read every texture it names.
 #include <cstdio>
 #include <memory>
 #include <optional>
