@@ -45,8 +45,9 @@ FileText readStoreFile(const std::string& path, std::string& error) {
     using Status = FileText::Status;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        error = std::strerror(errno);
-        return {errno == ENOENT ? Status::Absent : Status::Unreadable, {}};
+        const int openError = errno;
+        error = std::strerror(openError);
+        return {openError == ENOENT ? Status::Absent : Status::Unreadable, {}};
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
