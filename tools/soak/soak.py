@@ -45,6 +45,7 @@ SCREENS = {
     "home": Screen(prelude=("wait 3",)),
     "selection": Screen(prelude=tuple(TO_SELECTION)),
     "splash": Screen(flags=("--splash",), prelude=("wait 1",)),
+    "makeup": activity(3),
 }
 
 SANE_RATIOS = ["1", "0.9", "0.75", "0.5", "0.123", "1.0"]
