@@ -33,17 +33,19 @@ THUMBNAILS = {1: (280, 555), 2: (505, 555), 3: (280, 325), 4: (505, 325)}
 class Screen:
     flags: tuple = ()
     prelude: tuple = ()
+    comeback: tuple = ()  # after a back key: the way to this screen again, so the run stays on it
 
 
 def activity(choice):
     x, y = THUMBNAILS[choice]
-    return Screen(prelude=tuple(TO_SELECTION) + (f"tap {x} {y}", "wait 3"))
+    return Screen(prelude=tuple(TO_SELECTION) + (f"tap {x} {y}", "wait 3"),
+                  comeback=("wait 5", f"tap {x} {y}", "wait 3"))
 
 
 # Every screen the soak plays. An activity is one more line: "face_spa": activity(1),
 SCREENS = {
     "home": Screen(prelude=("wait 3",)),
-    "selection": Screen(prelude=tuple(TO_SELECTION)),
+    "selection": Screen(prelude=tuple(TO_SELECTION), comeback=("wait 1.5", "tap 378 130", "wait 3")),
     "splash": Screen(flags=("--splash",), prelude=("wait 1",)),
     "makeup": activity(3),
 }
@@ -87,7 +89,11 @@ def fingers(rng, lines):
     return seconds
 
 
-def one_action(rng, lines):
+def seconds_of(lines):
+    return sum(float(line.split()[1]) for line in lines if line.startswith("wait "))
+
+
+def one_action(rng, lines, screen):
     """Appends one random action; returns the simulated seconds it takes."""
     r = rng.random()
     if r < 0.30:
@@ -105,7 +111,8 @@ def one_action(rng, lines):
         return 0
     if r < 0.66:
         lines.append("back")
-        return 0
+        lines += screen.comeback
+        return seconds_of(screen.comeback)
     if r < 0.72:
         ratios = SANE_RATIOS if rng.random() < 0.5 else HOSTILE_RATIOS
         lines.append("host resetViewScale " + rng.choice(ratios))
@@ -130,10 +137,10 @@ def one_action(rng, lines):
     return s
 
 
-def random_script(rng, seconds):
+def random_script(rng, seconds, screen):
     lines, played = [], 0.0
     while played < seconds:
-        played += one_action(rng, lines)
+        played += one_action(rng, lines, screen)
     lines.append("foreground")  # whatever state it left, end awake
     lines.append("wait 1")
     return lines, played + 1
@@ -218,7 +225,7 @@ def plan(minutes, base_seed, names):
             seconds = min(60.0, left)
             seed = base_seed * 1000 + index * 17 + sorted(SCREENS).index(name)
             rng = random.Random(f"{seed}-{name}")
-            body, played = random_script(rng, seconds)
+            body, played = random_script(rng, seconds, SCREENS[name])
             runs.append(Run(name, index, seed, body, played))
             left -= seconds
             index += 1
