@@ -27,6 +27,8 @@ import time
 # cross-fade; and the thumbnails of the list (choice 1 to 4).
 TO_SELECTION = ["wait 3", "tap 378 130", "wait 6"]
 THUMBNAILS = {1: (280, 555), 2: (505, 555), 3: (280, 325), 4: (505, 325)}
+# The settings panel every activity carries: its opener, then level, sound and share.
+PANEL = ((64, 962), (172, 962), (280, 962), (388, 962))
 
 
 @dataclasses.dataclass(frozen=True)
@@ -34,12 +36,13 @@ class Screen:
     flags: tuple = ()
     prelude: tuple = ()
     comeback: tuple = ()  # after a back key: the way to this screen again, so the run stays on it
+    hotspots: tuple = ()  # points a share of the taps goes to (small buttons random taps rarely hit)
 
 
 def activity(choice):
     x, y = THUMBNAILS[choice]
     return Screen(prelude=tuple(TO_SELECTION) + (f"tap {x} {y}", "wait 3"),
-                  comeback=("wait 5", f"tap {x} {y}", "wait 3"))
+                  comeback=("wait 5", f"tap {x} {y}", "wait 3"), hotspots=PANEL)
 
 
 # Every screen the soak plays. An activity is one more line: "face_spa": activity(1),
@@ -97,7 +100,11 @@ def one_action(rng, lines, screen):
     """Appends one random action; returns the simulated seconds it takes."""
     r = rng.random()
     if r < 0.30:
-        lines.append("tap %d %d" % point(rng))
+        if screen.hotspots and rng.random() < 0.25:
+            x, y = rng.choice(screen.hotspots)
+            lines.append("tap %d %d" % (x + rng.randint(-10, 10), y + rng.randint(-10, 10)))
+        else:
+            lines.append("tap %d %d" % point(rng))
         return 1 / 60
     if r < 0.45:
         s = round(rng.uniform(0, 1.5), 2)
