@@ -37,8 +37,16 @@ test-tsan: deps
 	cmake --build build-tsan -j $(JOBS)
 	$(CTEST) --test-dir build-tsan -L tsan
 
+# Engine logic per frame, then sprite frames side by side with the raw SDL2 and
+# SFML peer programs (built from their sources, see bench/side_by_side.py) on all
+# cores and pinned to two, then the frame report of every screen, likewise.
+BENCH_CPUS ?= 0,1
 bench: build
 	./build/tests/bench/engine_bench
+	python3 bench/side_by_side.py sprites
+	python3 bench/side_by_side.py sprites --cpus $(BENCH_CPUS)
+	python3 bench/side_by_side.py screens
+	python3 bench/side_by_side.py screens --cpus $(BENCH_CPUS)
 
 clean:
 	rm -rf build build-asan build-tsan

@@ -8,6 +8,7 @@ packages=(
   librsvg2-bin sox libsox-fmt-mp3 lame
   default-jdk-headless
   libgl1-mesa-dri libegl-mesa0
+  libsfml-dev xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

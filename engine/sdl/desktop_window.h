@@ -7,7 +7,7 @@
 
 #include "engine/core/app/application.h"
 #include "engine/core/math/geometry.h"
-#include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/window_renderer.h"
 
 namespace ze::sdl {
 
@@ -17,11 +17,11 @@ namespace ze::sdl {
 
 struct DesktopWindow {
     SDL_Window* window = nullptr;
-    std::unique_ptr<SdlRenderer> renderer;  // nullptr: no renderer, frames are not drawn
+    std::unique_ptr<WindowRenderer> renderer;  // nullptr: no renderer, frames are not drawn
 };
 
 // Opens a resizable, high-DPI aware window of the given size (or the default one)
-// with a GPU renderer (vsync where offered), else the software renderer.
+// with our GL renderer (vsync where offered), else SDL's renderer.
 [[nodiscard]] std::optional<DesktopWindow> openWindow(const char* title, std::optional<Size> size,
                                                       const ContextAttributes& attrs);
 void toggleFullscreen(SDL_Window* window);

@@ -1,6 +1,7 @@
 #include "engine/core/render/texture.h"
 
 #include <atomic>
+#include <cstring>
 
 #include "engine/core/base/log.h"
 #include "engine/core/services/files.h"
@@ -11,6 +12,21 @@ namespace {
 uint64_t nextTextureId() {
     static std::atomic<uint64_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+bool everyPixelOpaque(const Image& image) {
+    if (image.empty()) return false;
+    for (size_t i = 3; i < image.pixels.size(); i += 4)
+        if (image.pixels[i] != 255) return false;
+    return true;
+}
+
+bool everyPixelAlike(const Image& image) {
+    if (image.empty()) return false;
+    const uint8_t* first = image.pixels.data();
+    for (size_t i = 4; i < image.pixels.size(); i += 4)
+        if (std::memcmp(first, &image.pixels[i], 4) != 0) return false;
+    return true;
 }
 
 Image premultiplied(Image image) {
@@ -44,7 +60,9 @@ Texture::Texture(std::string name, Image premultipliedPixels)
       width_(premultipliedPixels.width),
       height_(premultipliedPixels.height),
       id_(nextTextureId()),
-      pixels_(premultiplied(std::move(premultipliedPixels))) {}
+      pixels_(premultiplied(std::move(premultipliedPixels))),
+      opaque_(everyPixelOpaque(pixels_)),
+      singleColour_(everyPixelAlike(pixels_)) {}
 
 TextureCache::TextureCache(FileLocator& files) : files_(files) {}
 

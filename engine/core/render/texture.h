@@ -18,6 +18,10 @@ public:
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] uint64_t id() const { return id_; }
     [[nodiscard]] const Image& pixels() const { return pixels_; }
+    // No pixel of the image is transparent at all (alpha 255 everywhere).
+    [[nodiscard]] bool opaque() const { return opaque_; }
+    // Every pixel has the same colour: any sampling of it gives that colour.
+    [[nodiscard]] bool singleColour() const { return singleColour_; }
     // Backend data (a GPU texture); freed with the texture.
     std::shared_ptr<void> backend;
 
@@ -26,6 +30,8 @@ private:
     int width_, height_;
     uint64_t id_;
     Image pixels_;
+    bool opaque_;
+    bool singleColour_;
 };
 
 class FileLocator;
