@@ -39,7 +39,8 @@ test-tsan: deps
 
 # Engine logic per frame, then sprite frames side by side with the raw SDL2 and
 # SFML peer programs (built from their sources, see bench/side_by_side.py) on all
-# cores and pinned to two, then the frame report of every screen, likewise.
+# cores and pinned to two, then the frame report of every screen, likewise, and
+# the time to the first frame against the raw SDL program.
 BENCH_CPUS ?= 0,1
 bench: build
 	./build/tests/bench/engine_bench
@@ -47,6 +48,7 @@ bench: build
 	python3 bench/side_by_side.py sprites --cpus $(BENCH_CPUS)
 	python3 bench/side_by_side.py screens
 	python3 bench/side_by_side.py screens --cpus $(BENCH_CPUS)
+	python3 bench/side_by_side.py startup
 
 clean:
 	rm -rf build build-asan build-tsan

@@ -7,6 +7,9 @@
       for each, and the line "geomean ours/sdl=R1 ours/sfml=R2".
   side_by_side.py screens [--cpus LIST] [--frames F]
       the frame report (logic and drawing, median and p99) of every screen.
+  side_by_side.py startup [--cpus LIST]
+      time to the first frame, headless and in a window, against the raw SDL
+      program (each started, drawing one frame and exiting).
 
 The peers are built from their sources (PEER_DIR, default ../shared/bench beside
 the repository, else /work/shared/bench) into build/bench; nothing of them is kept
@@ -110,10 +113,10 @@ def sprites(args):
     if not os.path.exists(OURS):
         fail(f"{OURS} is missing: run make build first")
     programs = {"ours": OURS, **build_peers()}
-    # Ours and raw SDL draw on SDL's off-screen (EGL) driver; SFML needs X.
-    env = dict(os.environ, SDL_VIDEODRIVER="offscreen")
     times = {(p, n): [] for p in programs for n in COUNTS}
     with Display():
+        # Ours and raw SDL draw on SDL's off-screen (EGL) driver; SFML needs X.
+        env = dict(os.environ, SDL_VIDEODRIVER="offscreen")
         for run in range(args.runs):
             for n in COUNTS:
                 for name, binary in programs.items():
@@ -172,9 +175,41 @@ def screens(args):
         print(f"{name:<10} {logic[1]:>10} {logic[2]:>10} {draw[1]:>10} {draw[2]:>10}")
 
 
+def wall_ms(cmd, env):
+    start = time.perf_counter()
+    res = subprocess.run(cmd, capture_output=True, text=True, env=env)
+    if res.returncode != 0:
+        fail(f"{' '.join(cmd)} failed ({res.returncode}): {res.stderr.strip()[-300:]}")
+    return (time.perf_counter() - start) * 1000
+
+
+def startup(args):
+    """Process start to exit after the first frame, the game against the raw SDL program."""
+    if not os.path.exists(GAME):
+        fail(f"{GAME} is missing: run make build first")
+    sdl = build_peers()["sdl"]
+    work = os.path.join(BUILD, "bench", "startup")
+    with Display():
+        cases = [
+            ("headless", dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy"), ["--headless"]),
+            ("window", dict(os.environ, SDL_AUDIODRIVER="dummy"), []),
+        ]
+        print(f"\nfirst frame, ms (process start to exit after one frame; median of {args.runs} interleaved runs)")
+        print(f"{'run':<10} {'ours':>9} {'sdl':>9} {'ours/sdl':>9}")
+        for name, env, flags in cases:
+            ours, raw = [], []
+            for i in range(args.runs):
+                data = os.path.join(work, f"{name}{i}")
+                shutil.rmtree(data, ignore_errors=True)
+                ours.append(wall_ms(pinned([GAME, *flags, "--frames", "1", "--data", data], args.cpus), env))
+                raw.append(wall_ms(pinned([sdl, "1", "1"], args.cpus), env))
+            o, r = statistics.median(ours), statistics.median(raw)
+            print(f"{name:<10} {o:>9.1f} {r:>9.1f} {o / r:>9.2f}")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("what", choices=["sprites", "screens"])
+    ap.add_argument("what", choices=["sprites", "screens", "startup"])
     ap.add_argument("--cpus", help="taskset CPU list, e.g. 0,1")
     ap.add_argument("--frames", type=int, default=None)
     ap.add_argument("--runs", type=int, default=3)
@@ -182,9 +217,12 @@ def main():
     if args.what == "sprites":
         args.frames = args.frames or 120
         sprites(args)
-    else:
+    elif args.what == "screens":
         args.frames = args.frames or 600
         screens(args)
+    else:
+        args.runs = max(args.runs, 9)
+        startup(args)
 
 
 if __name__ == "__main__":

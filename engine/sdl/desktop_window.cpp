@@ -52,13 +52,16 @@ std::optional<DesktopWindow> openWindow(const char* title, std::optional<Size> s
     if (!window) return std::nullopt;
     DesktopWindow out;
     out.window = window;
-    out.renderer = makeWindowRenderer(window, {.presents = true, .vsync = true, .afterDestroy = {}});
-    if (!out.renderer) notice("no renderer: frames are not drawn (SDL says %s)", SDL_GetError());
+    return out;
+}
+
+void attachRenderer(DesktopWindow& w) {
+    w.renderer = makeWindowRenderer(w.window, {.presents = true, .vsync = true, .afterDestroy = {}});
+    if (!w.renderer) notice("no renderer: frames are not drawn (SDL says %s)", SDL_GetError());
     // A GPU renderer may rebuild the window, which hides and shows it once: that
     // is not the player minimising it.
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);
-    return out;
 }
 
 void toggleFullscreen(SDL_Window* window) {

@@ -20,10 +20,14 @@ struct DesktopWindow {
     std::unique_ptr<WindowRenderer> renderer;  // nullptr: no renderer, frames are not drawn
 };
 
-// Opens a resizable, high-DPI aware window of the given size (or the default one)
-// with our GL renderer (vsync where offered), else SDL's renderer.
+// Opens a resizable, high-DPI aware window of the given size (or the default one),
+// ready for GL; the renderer comes later (attachRenderer), so the slow part of
+// start-up can overlap the game's own set-up.
 [[nodiscard]] std::optional<DesktopWindow> openWindow(const char* title, std::optional<Size> size,
                                                       const ContextAttributes& attrs);
+// Gives the window our GL renderer (vsync where offered), else SDL's renderer;
+// without either, one notice and frames are not drawn.
+void attachRenderer(DesktopWindow& w);
 void toggleFullscreen(SDL_Window* window);
 // Window size in SDL's window coordinates and the drawing output in pixels.
 [[nodiscard]] Size windowSize(SDL_Window* window);

@@ -112,8 +112,15 @@ void SdlRenderer::finishFrame() {
 
 void SdlRenderer::drawLayer(const DrawList& list) {
     bool batchOpen = false;
+    // Runs of quads share a texture: the upload look-up is made once per run.
+    const Texture* lastTexture = nullptr;
+    SDL_Texture* lastSdlTexture = nullptr;
     for (const DrawCommand& cmd : list.commands()) {
-        SDL_Texture* tex = cmd.texture ? textures_->get(*cmd.texture) : flatTexture();
+        if (!cmd.texture || cmd.texture != lastTexture) {
+            lastTexture = cmd.texture;
+            lastSdlTexture = cmd.texture ? textures_->get(*cmd.texture) : flatTexture();
+        }
+        SDL_Texture* tex = lastSdlTexture;
         if (cmd.texture && !tex) continue;
         const BatchKey key{cmd.texture, cmd.blend, cmd.clipped, cmd.clipped ? cmd.clip : Rect{}};
         if (!batchOpen || !(key == key_)) {

@@ -41,11 +41,15 @@ void DrawList::sort() { sortFrom(0); }
 
 void DrawList::sortFrom(size_t first) {
     if (first >= commands_.size()) return;
+    const auto begin = commands_.begin() + std::ptrdiff_t(first);
+    const auto drawnBefore = [](const DrawCommand& l, const DrawCommand& r) {
+        return l.globalZ != r.globalZ ? l.globalZ < r.globalZ : l.order < r.order;
+    };
+    // Most frames have every command at one global z-order: already in tree order,
+    // which one pass tells.
+    if (std::is_sorted(begin, commands_.end(), drawnBefore)) return;
     // Tree order is unique, so the key is total and std::sort (which never allocates) is enough.
-    std::sort(commands_.begin() + std::ptrdiff_t(first), commands_.end(),
-              [](const DrawCommand& l, const DrawCommand& r) {
-                  return l.globalZ != r.globalZ ? l.globalZ < r.globalZ : l.order < r.order;
-              });
+    std::sort(begin, commands_.end(), drawnBefore);
 }
 
 }  // namespace ze

@@ -1,7 +1,8 @@
 #include "engine/core/render/texture.h"
 
+#include <algorithm>
 #include <atomic>
-#include <cstring>
+#include <thread>
 
 #include "engine/core/base/log.h"
 #include "engine/core/services/files.h"
@@ -12,21 +13,6 @@ namespace {
 uint64_t nextTextureId() {
     static std::atomic<uint64_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
-}
-
-bool everyPixelOpaque(const Image& image) {
-    if (image.empty()) return false;
-    for (size_t i = 3; i < image.pixels.size(); i += 4)
-        if (image.pixels[i] != 255) return false;
-    return true;
-}
-
-bool everyPixelAlike(const Image& image) {
-    if (image.empty()) return false;
-    const uint8_t* first = image.pixels.data();
-    for (size_t i = 4; i < image.pixels.size(); i += 4)
-        if (std::memcmp(first, &image.pixels[i], 4) != 0) return false;
-    return true;
 }
 
 Image premultiplied(Image image) {
@@ -55,14 +41,32 @@ Image checkerImage() {
 
 }  // namespace
 
-Texture::Texture(std::string name, Image premultipliedPixels)
+Texture::Texture(std::string name, Image straightPixels)
     : name_(std::move(name)),
-      width_(premultipliedPixels.width),
-      height_(premultipliedPixels.height),
+      width_(straightPixels.width),
+      height_(straightPixels.height),
       id_(nextTextureId()),
-      pixels_(premultiplied(std::move(premultipliedPixels))),
-      opaque_(everyPixelOpaque(pixels_)),
-      singleColour_(everyPixelAlike(pixels_)) {}
+      pixels_(premultiplied(std::move(straightPixels))) {
+    describePixels(pixels_, opaque_, singleColour_);
+}
+
+Texture::Texture(std::string name, int width, int height, std::future<DecodedImage> pending)
+    : name_(std::move(name)), width_(width), height_(height), id_(nextTextureId()), pending_(std::move(pending)) {}
+
+void Texture::takeDecoded() const {
+    DecodedImage decoded = pending_.get();
+    if (decoded.image) {
+        pixels_ = std::move(*decoded.image);
+        opaque_ = decoded.opaque;
+        singleColour_ = decoded.singleColour;
+        return;
+    }
+    reportMissingAsset(name_);
+    notice("image %s cannot be decoded (%s); replace the file with a valid PNG", name_.c_str(),
+           decoded.error.c_str());
+    pixels_ = premultiplied(checkerImage());
+    describePixels(pixels_, opaque_, singleColour_);
+}
 
 TextureCache::TextureCache(FileLocator& files) : files_(files) {}
 
@@ -70,6 +74,14 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     if (const auto it = textures_.find(file); it != textures_.end()) return it->second;
     const auto path = files_.find(file);
     std::string error;
+    if (decodeAhead_ && path) {
+        if (const auto size = pngSize(*path)) {
+            if (!decoder_) decoder_ = std::make_unique<DecodeQueue>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
+            auto texture = std::make_shared<Texture>(file, size->first, size->second, decoder_->submit(*path));
+            textures_.emplace(file, texture);
+            return texture;
+        }
+    }
     std::optional<Image> image = path ? loadPng(*path, &error) : std::nullopt;
     if (!image) {
         if (files_.firstReportOf(file)) {

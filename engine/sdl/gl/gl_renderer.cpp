@@ -190,6 +190,8 @@ Size GlRenderer::outputSize() const {
 
 void GlRenderer::draw(const Frame& frame) {
     const Api& gl = api_;
+    // Another renderer's context may have been made current since (tests hold two).
+    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_GetDrawableSize(window_, &outW_, &outH_);
     design_ = frame.designSize;
     scale_ = {outW_ / design_.width, outH_ / design_.height};
