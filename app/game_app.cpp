@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/activity_routes.h"
+#include "app/design.h"
 #include "app/settings.h"
+#include "app/sound_switch.h"
 #include "app/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/app/engine.h"
@@ -13,9 +16,8 @@
 
 namespace {
 
-constexpr ze::Size kDesignSize{768, 1024};
 // The pictures are drawn for the design size itself.
-constexpr ze::Size kResourceSize{768, 1024};
+constexpr ze::Size kResourceSize = kDesignSize;
 constexpr float kFrameInterval = 0.016666668f;
 
 bool splashFirst = false;
@@ -51,6 +53,7 @@ bool GameApp::onLaunch() {
     auto& director = ze::Engine::get().director();
     setUpView(director);
     applyStoredSettings();
+    registerActivities();
     director.runWithScene(firstScene());
     CommanBridge::loadBannerAd();
     return true;
@@ -70,13 +73,6 @@ ze::ContextAttributes GameApp::contextAttributes() const {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
 }
 
-void GameApp::setMusicStatus(float on) {
-    isMusicOn = on != 0.0f;  // -0.0 compares equal to 0 and counts as off
-    settings::writeBool(settings::kMusicOn, isMusicOn);
-    const float volume = isMusicOn ? 1.0f : 0.0f;
-    auto& audio = ze::Engine::get().audio();
-    audio.setMusicVolume(volume);
-    audio.setEffectsVolume(volume);
-}
+void GameApp::setMusicStatus(float on) { ::setMusicStatus(on); }
 
 void GameApp::startWithSplash(bool on) { splashFirst = on; }

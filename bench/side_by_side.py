@@ -201,7 +201,7 @@ def startup(args):
             for i in range(args.runs):
                 data = os.path.join(work, f"{name}{i}")
                 shutil.rmtree(data, ignore_errors=True)
-                ours.append(wall_ms(pinned([GAME, *flags, "--frames", "1", "--data", data], args.cpus), env))
+                ours.append(wall_ms(pinned([GAME, *flags, "--frame-report", "--frames", "1", "--data", data], args.cpus), env))
                 raw.append(wall_ms(pinned([sdl, "1", "1"], args.cpus), env))
             o, r = statistics.median(ours), statistics.median(raw)
             print(f"{name:<10} {o:>9.1f} {r:>9.1f} {o / r:>9.2f}")

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "app/routes.h"
 #include "app/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/action/action.h"
@@ -19,17 +20,15 @@ namespace {
 
 using SceneFactory = ze::Scene* (*)();
 
-// What each choice opens, by choice number. An activity that is not built yet
-// stays nullptr, and choosing it does nothing.
-constexpr std::array<SceneFactory, 7> kNextScene = {
-    nullptr,                    // 0: no choice made
-    nullptr,                    // 1: face spa
-    nullptr,                    // 2: body spa
-    nullptr,                    // 3: makeup
-    nullptr,                    // 4: dress-up
-    &Main_Screen::createScene,  // 5: close button
-    &Main_Screen::createScene,  // 6: corner button
-};
+constexpr int kCloseChoice = 5;
+constexpr int kCornerChoice = 6;
+
+// What each choice opens: 1 to 4 the activities the start-up registered, 5 and 6
+// (the close and corner buttons) the home screen. A choice without a scene does nothing.
+SceneFactory nextScene(int choice) {
+    if (choice == kCloseChoice || choice == kCornerChoice) return &Main_Screen::createScene;
+    return routes::activity(choice);
+}
 
 constexpr std::array<ze::Vec2, 5> kThumbPositions = {
     ze::Vec2{0, 0}, ze::Vec2{280, 555}, ze::Vec2{505, 555}, ze::Vec2{280, 325}, ze::Vec2{505, 325}};
@@ -41,19 +40,13 @@ ze::ActionPtr spinIn(float wait) {
 
 }  // namespace
 
-Level_Screen* Level_Screen::create() { return ze::createAutoreleased<Level_Screen>(); }
-
-ze::Scene* Level_Screen::createScene() { return screens::sceneWith<Level_Screen>(); }
-
 bool Level_Screen::init() {
     if (!ze::Layer::init()) return false;
     CommanBridge::showFullAd();
     scheduleOnce([this] { enableKeypad(); }, 1.0f, "enableKeypad");
 
-    ze::EventDispatcher& events = ze::Engine::get().director().eventDispatcher();
-    events.addKeyboard(this, screens::keyReleaseHandlers([this](ze::KeyCode key) { onKeyReleasedByListener(key); }));
-    events.addTouchAllAtOnce(this, screens::touchHandlers([this](const screens::TouchList& t) { onTouchesBegan(t); },
-                                                          [this](const screens::TouchList& t) { onTouchesMoved(t); }));
+    listenForBackKey();
+    listenForTouches();
 
     addNodes();
     addThumbnails();
@@ -109,29 +102,20 @@ void Level_Screen::first_effect() {
     if (closeButton != nullptr) closeButton->runAction(spinIn(1.0f));
 }
 
-bool Level_Screen::matches(const ze::Sprite* node, ze::Vec2 point) const {
-    return !touchLocked && screens::boxContains(node, point);
-}
-
-void Level_Screen::onTouchesBegan(const std::vector<ze::Touch*>& touches) {
-    if (touches.empty()) return;
-    const ze::Vec2 point = screens::lastTouchIn(this, touches);
-    if (matches(closeButton, point)) {
-        chooseButton(closeButton, 5);
-    } else if (matches(nextButton, point)) {
-        chooseButton(nextButton, 6);
+void Level_Screen::touchesBegan(const screens::TouchList& touches) {
+    const ze::Vec2 point = lastTouch(touches);
+    if (hits(closeButton, point)) {
+        chooseButton(closeButton, kCloseChoice);
+    } else if (hits(nextButton, point)) {
+        chooseButton(nextButton, kCornerChoice);
     }
     // A choice above locks the screen, so no thumbnail acts after it.
     for (int k = 1; k <= 4; ++k) {
-        if (matches(levelThumbs[k], point)) chooseThumbnail(k);
+        if (hits(levelThumbs[k], point)) chooseThumbnail(k);
     }
 }
 
-void Level_Screen::onTouchesMoved(const std::vector<ze::Touch*>& touches) {
-    if (touches.empty()) return;
-    const ze::Vec2 point = screens::lastTouchIn(this, touches);
-    ze::debugLog("x=%3.0f,y=%3.0f", point.x, point.y);
-}
+void Level_Screen::touchesMoved(const screens::TouchList& touches) { screens::logTouchMove(lastTouch(touches)); }
 
 void Level_Screen::chooseButton(ze::Sprite* button, int choice) {
     touchLocked = true;
@@ -154,14 +138,12 @@ void Level_Screen::chooseThumbnail(int k) {
 }
 
 void Level_Screen::home_Effect() {
-    if (selectedChoice < 0 || static_cast<size_t>(selectedChoice) >= kNextScene.size()) return;
-    const SceneFactory factory = kNextScene[static_cast<size_t>(selectedChoice)];
+    const SceneFactory factory = nextScene(selectedChoice);
     if (factory == nullptr) return;
     if (ze::Scene* next = factory()) ze::Engine::get().director().replaceScene(next, 1.0f);
 }
 
-void Level_Screen::onKeyReleasedByListener(ze::KeyCode key) {
-    if (key != ze::KeyCode::Back) return;
+void Level_Screen::onBackKey() {
     setKeyboardEnabled(false);
     if (ze::Scene* home = Main_Screen::createScene()) ze::Engine::get().director().replaceScene(home, 0.7f);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scene/layer.h"
+#include "screens/screen.h"
 
 namespace ze {
 class ParticleSystem;
@@ -13,10 +13,8 @@ class Sprite;
 struct Touch;
 }  // namespace ze
 
-class Level_Screen : public ze::Layer {
+class Level_Screen : public screens::Screen<Level_Screen> {
 public:
-    static Level_Screen* create();
-    static ze::Scene* createScene();
     bool init() override;
     [[nodiscard]] std::string screenName() const override { return "Level_Screen"; }
 
@@ -28,10 +26,9 @@ private:
     void addNodes();
     void addThumbnails();
     void addNextButton();
-    void onTouchesBegan(const std::vector<ze::Touch*>& touches);
-    void onTouchesMoved(const std::vector<ze::Touch*>& touches);
-    void onKeyReleasedByListener(ze::KeyCode key);
-    [[nodiscard]] bool matches(const ze::Sprite* node, ze::Vec2 point) const;
+    void touchesBegan(const screens::TouchList& touches) override;
+    void touchesMoved(const screens::TouchList& touches) override;
+    void onBackKey() override;
     void chooseButton(ze::Sprite* button, int choice);
     void chooseThumbnail(int k);
 
@@ -40,7 +37,6 @@ private:
     std::array<ze::Sprite*, 5> levelThumbs{};  // numbered 1 to 4; slot 0 unused
     ze::Sprite* closeButton = nullptr;
     ze::Sprite* nextButton = nullptr;
-    bool touchLocked = false;
     int32_t selectedChoice = 0;
     ze::ParticleSystem* sparkleEmitter = nullptr;
 };

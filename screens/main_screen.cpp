@@ -1,6 +1,6 @@
 #include "screens/main_screen.h"
 
-#include "app/game_app.h"
+#include "app/sound_switch.h"
 #include "app/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/action/action.h"
@@ -24,20 +24,14 @@ ze::Sprite* addButtonSprite(ze::Layer* layer, const char* file, ze::Vec2 at) {
 
 }  // namespace
 
-Main_Screen* Main_Screen::create() { return ze::createAutoreleased<Main_Screen>(); }
-
-ze::Scene* Main_Screen::createScene() { return screens::sceneWith<Main_Screen>(); }
-
 bool Main_Screen::init() {
     if (!ze::Layer::init()) return false;
     ze::Engine& engine = ze::Engine::get();
     engine.audio().playMusic("bg_sound.mp3", true);
     scheduleOnce([this] { enableKeypad(); }, 1.0f, "enableKeypad");
 
-    ze::EventDispatcher& events = engine.director().eventDispatcher();
-    events.addKeyboard(this, screens::keyReleaseHandlers([this](ze::KeyCode key) { onKeyReleasedByListener(key); }));
-    events.addTouchAllAtOnce(this, screens::touchHandlers([this](const std::vector<ze::Touch*>& t) { onTouchesBegan(t); },
-                                                          [this](const std::vector<ze::Touch*>& t) { onTouchesMoved(t); }));
+    listenForBackKey();
+    listenForTouches();
 
     addNodes();
     engine.audio().playEffect("title.mp3");
@@ -71,29 +65,20 @@ void Main_Screen::first_effect() {
         seq(delay(1.0f), moveTo(0.2f, designPoint(382, 893)), moveTo(0.2f, designPoint(382, 883)))));
 }
 
-bool Main_Screen::matches(const ze::Sprite* button, ze::Vec2 point) const {
-    return !touchLocked && screens::boxContains(button, point);
-}
-
-void Main_Screen::onTouchesBegan(const std::vector<ze::Touch*>& touches) {
-    if (touches.empty()) return;
-    const ze::Vec2 point = screens::lastTouchIn(this, touches);
-    if (matches(soundButton, point)) {
+void Main_Screen::touchesBegan(const screens::TouchList& touches) {
+    const ze::Vec2 point = lastTouch(touches);
+    if (hits(soundButton, point)) {
         pressSound();
-    } else if (matches(playButton, point)) {
+    } else if (hits(playButton, point)) {
         pressPlay();
-    } else if (matches(moreAppsButton, point)) {
+    } else if (hits(moreAppsButton, point)) {
         pressMoreApps();
-    } else if (matches(titleSprite, point)) {
+    } else if (hits(titleSprite, point)) {
         pressTitle();
     }
 }
 
-void Main_Screen::onTouchesMoved(const std::vector<ze::Touch*>& touches) {
-    if (touches.empty()) return;
-    const ze::Vec2 point = screens::lastTouchIn(this, touches);
-    ze::debugLog("x=%3.0f,y=%3.0f", point.x, point.y);
-}
+void Main_Screen::touchesMoved(const screens::TouchList& touches) { screens::logTouchMove(lastTouch(touches)); }
 
 void Main_Screen::pressSound() {
     touchLocked = true;
@@ -102,10 +87,10 @@ void Main_Screen::pressSound() {
     screens::runPressBounce(soundButton);
     if (isMusicOn) {
         soundButton->setTexture("soundof.png");
-        GameApp::setMusicStatus(0);
+        setMusicStatus(0);
     } else {
         soundButton->setTexture("sounodn.png");
-        GameApp::setMusicStatus(1);
+        setMusicStatus(1);
     }
 }
 
@@ -145,8 +130,7 @@ void Main_Screen::openLink() {
     if (ze::Application* app = ze::Application::instance()) app->openURL(kStorePage);
 }
 
-void Main_Screen::onKeyReleasedByListener(ze::KeyCode key) {
-    if (key != ze::KeyCode::Back) return;
+void Main_Screen::onBackKey() {
     CommanBridge::showExitDialog();
     setKeyboardEnabled(false);
     scheduleOnce([this] { enableKeypad(); }, 1.0f, "enableKeypad");

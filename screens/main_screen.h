@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/scene/layer.h"
+#include "screens/screen.h"
 
 namespace ze {
 class ParticleSystem;
@@ -12,10 +12,8 @@ class Sprite;
 struct Touch;
 }  // namespace ze
 
-class Main_Screen : public ze::Layer {
+class Main_Screen : public screens::Screen<Main_Screen> {
 public:
-    static Main_Screen* create();
-    static ze::Scene* createScene();
     bool init() override;
     [[nodiscard]] std::string screenName() const override { return "Main_Screen"; }
 
@@ -27,10 +25,9 @@ public:
 
 private:
     void addNodes();
-    void onTouchesBegan(const std::vector<ze::Touch*>& touches);
-    void onTouchesMoved(const std::vector<ze::Touch*>& touches);
-    void onKeyReleasedByListener(ze::KeyCode key);
-    [[nodiscard]] bool matches(const ze::Sprite* button, ze::Vec2 point) const;
+    void touchesBegan(const screens::TouchList& touches) override;
+    void touchesMoved(const screens::TouchList& touches) override;
+    void onBackKey() override;
     void pressSound();
     void pressPlay();
     void pressMoreApps();
@@ -41,6 +38,5 @@ private:
     ze::Sprite* moreAppsButton = nullptr;
     ze::Sprite* soundButton = nullptr;
     ze::Sprite* titleSprite = nullptr;
-    bool touchLocked = false;
     ze::ParticleSystem* sparkleEmitter = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "app/state.h"
 #include "engine/core/action/action.h"
+#include "engine/core/base/log.h"
 #include "engine/core/scene/node.h"
 #include "engine/core/scene/particles.h"
 
@@ -48,12 +49,6 @@ void addGlow(ze::Node* parent, const std::string& file, ze::Vec2 at) {
     parent->addChild(glow);
 }
 
-ze::TouchesHandlers touchHandlers(std::function<void(const TouchList&)> began,
-                                  std::function<void(const TouchList&)> moved) {
-    auto nothing = [](const TouchList&) {};
-    return {std::move(began), std::move(moved), nothing, nothing};
-}
-
 ze::KeyHandlers keyReleaseHandlers(std::function<void(ze::KeyCode)> released) {
     return {[](ze::KeyCode) {}, std::move(released)};
 }
@@ -61,5 +56,7 @@ ze::KeyHandlers keyReleaseHandlers(std::function<void(ze::KeyCode)> released) {
 ze::Vec2 lastTouchIn(const ze::Node* node, const TouchList& touches) {
     return node->convertToNodeSpace(touches.back()->location());
 }
+
+void logTouchMove(ze::Vec2 point) { ze::debugLog("x=%3.0f,y=%3.0f", point.x, point.y); }
 
 }  // namespace screens

@@ -48,14 +48,13 @@ void addGlow(ze::Node* parent, const std::string& file, ze::Vec2 at);
 
 using TouchList = std::vector<ze::Touch*>;
 
-// Multi-touch handlers that act on began and moved; ended and cancelled do nothing.
-[[nodiscard]] ze::TouchesHandlers touchHandlers(std::function<void(const TouchList&)> began,
-                                                std::function<void(const TouchList&)> moved);
-
 // Key handlers that act on release only.
 [[nodiscard]] ze::KeyHandlers keyReleaseHandlers(std::function<void(ze::KeyCode)> released);
 
 // The last touch of the list in the node's own coordinates (the list is never empty when delivered).
 [[nodiscard]] ze::Vec2 lastTouchIn(const ze::Node* node, const TouchList& touches);
+
+// The debug line every screen writes for a moving finger: "x=%3.0f,y=%3.0f".
+void logTouchMove(ze::Vec2 point);
 
 }  // namespace screens

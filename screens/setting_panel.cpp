@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/game_app.h"
 #include "app/settings.h"
+#include "app/sound_switch.h"
 #include "app/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/action/action.h"
@@ -32,10 +32,6 @@ void setSoundImage(ze::MenuItemImage* button, const char* file) {
 
 }  // namespace
 
-SettingPanel* SettingPanel::create() { return ze::createAutoreleased<SettingPanel>(); }
-
-ze::Scene* SettingPanel::createScene() { return screens::sceneWith<SettingPanel>(); }
-
 SettingPanel* SettingPanel::addTo(ze::Node* screen) {
     SettingPanel* panel = create();
     if (panel == nullptr) return nullptr;
@@ -47,8 +43,7 @@ SettingPanel* SettingPanel::addTo(ze::Node* screen) {
 bool SettingPanel::init() {
     if (!ze::Layer::init()) return false;
     scheduleOnce([this] { enableKeypad(); }, 1.0f, "enableKeypad");
-    ze::Engine::get().director().eventDispatcher().addKeyboard(
-        this, screens::keyReleaseHandlers([this](ze::KeyCode key) { onKeyReleasedByListener(key); }));
+    listenForBackKey();
 
     for (int k = 1; k <= 4; ++k) {
         char file[32];
@@ -140,10 +135,10 @@ void SettingPanel::pressSound() {
     if (isMusicOn) {
         playTap();
         setSoundImage(panelButtons[3], kSoundOffImage);
-        GameApp::setMusicStatus(0);
+        setMusicStatus(0);
     } else {
         setSoundImage(panelButtons[3], kSoundOnImage);
-        GameApp::setMusicStatus(1);
+        setMusicStatus(1);
     }
     disablePanel();
     rearmEnablePanel(0.3f);
@@ -247,8 +242,7 @@ void SettingPanel::navigationLevel() {
 
 void SettingPanel::enableKeypad() { setKeyboardEnabled(true); }
 
-void SettingPanel::onKeyReleasedByListener(ze::KeyCode key) {
-    if (key != ze::KeyCode::Back) return;
+void SettingPanel::onBackKey() {
     setKeyboardEnabled(false);
     if (ze::Scene* next = Level_Screen::createScene()) ze::Engine::get().director().replaceScene(next, 0.7f);
 }

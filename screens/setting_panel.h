@@ -8,17 +8,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/scene/layer.h"
+#include "screens/screen.h"
 
 namespace ze {
 class Menu;
 class MenuItemImage;
 }  // namespace ze
 
-class SettingPanel : public ze::Layer {
+class SettingPanel : public screens::Screen<SettingPanel> {
 public:
-    static SettingPanel* create();
-    static ze::Scene* createScene();
     // Makes a panel and adds it to the screen at z-order 100, at the design point
     // (-320, 450), which puts its buttons in the screen's top-left corner.
     static SettingPanel* addTo(ze::Node* screen);
@@ -48,7 +46,7 @@ private:
     void foldIn();
     void rearmEnablePanel(float seconds);
     void restoreSceneScale();
-    void onKeyReleasedByListener(ze::KeyCode key);
+    void onBackKey() override;
 
     std::array<ze::MenuItemImage*, 5> panelButtons{};  // numbered 1 to 4; slot 0 unused
     ze::Menu* panelMenu = nullptr;

@@ -6,10 +6,6 @@
 #include "screens/main_screen.h"
 #include "screens/screen_helpers.h"
 
-SplashScreen* SplashScreen::create() { return ze::createAutoreleased<SplashScreen>(); }
-
-ze::Scene* SplashScreen::createScene() { return screens::sceneWith<SplashScreen>(); }
-
 bool SplashScreen::init() {
     if (!ze::Layer::init()) return false;
     if (ze::Sprite* splash = ze::Sprite::create("Default1.png")) {

@@ -2,12 +2,10 @@
 // A full-screen splash picture that hands over to the home screen after three seconds.
 #include <string>
 
-#include "engine/core/scene/layer.h"
+#include "screens/screen.h"
 
-class SplashScreen : public ze::Layer {
+class SplashScreen : public screens::Screen<SplashScreen> {
 public:
-    static SplashScreen* create();
-    static ze::Scene* createScene();
     bool init() override;
     [[nodiscard]] std::string screenName() const override { return "SplashScreen"; }
 

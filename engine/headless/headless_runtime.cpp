@@ -27,24 +27,27 @@ std::optional<Script> loadScript(const std::string& file, const HostCallbacks& c
 
 void applyWindowSize(const RuntimeOptions& opts, std::ostream& err) {
     if (!opts.window) return;
-    if (View* view = Engine::get().director().view())
+    // As in a desktop window, a frame of another shape shows the game at its own
+    // shape with margins, so a shot shows what a player would see.
+    if (View* view = Engine::get().director().view()) {
+        view->setKeepDesignShape(true);
         view->setFrameSize(*opts.window);
-    else
+    } else
         err << "--window: the application made no view, so the frame keeps the design size\n";
 }
 
 }  // namespace
 
-int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory makeRenderer, HostCallbacks callbacks,
-                HostArgumentChecks checks, std::ostream& out, std::ostream& err) {
+int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory makeRenderer, HeadlessHost host,
+                std::ostream& out, std::ostream& err) {
     std::optional<Script> script;
     if (opts.scriptFile) {
-        script = loadScript(*opts.scriptFile, callbacks, checks, err);
+        script = loadScript(*opts.scriptFile, host.callbacks, host.checks, err);
         if (!script) return 2;
     }
     prepareEngine(opts);
     Engine& engine = Engine::get();
-    engine.setMethodLookup(std::make_unique<ScriptHost>(opts.hostLacks));
+    engine.setMethodLookup(std::make_unique<ScriptHost>(std::move(host.lacking)));
     engine.setUrlOpener({});  // the trace line `url ADDRESS` is all a headless run shows
 
     std::optional<FrameStats> stats;
@@ -52,7 +55,7 @@ int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory ma
     {
         ScriptRunner runner(out, err);
         runner.setApplication(&app);
-        runner.setHostCallbacks(std::move(callbacks), std::move(checks));
+        runner.setHostCallbacks(std::move(host.callbacks), std::move(host.checks));
         if (stats) runner.setFrameStats(&*stats);
         // The first screen's images decode on worker threads while the renderer is made.
         engine.textures().setDecodeAhead(true);
@@ -65,8 +68,10 @@ int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory ma
         applyWindowSize(opts, err);
         if (makeRenderer) {
             const View* view = engine.director().view();
-            runner.setRenderer(makeRenderer(view ? view->frameSize() : engine.director().designSize()));
+            const Size pixels = view ? view->frameSize() : engine.director().designSize();
+            runner.setRendererFactory([make = std::move(makeRenderer), pixels] { return make(pixels); });
         }
+        runner.setDrawEveryFrame(opts.frameReport);
         if (script)
             runner.play(*script);
         else

@@ -18,6 +18,7 @@ namespace ze::sdl {
 struct DesktopWindow {
     SDL_Window* window = nullptr;
     std::unique_ptr<WindowRenderer> renderer;  // nullptr: no renderer, frames are not drawn
+    Size windowedSize;                         // to come back to from full screen
 };
 
 // Opens a resizable, high-DPI aware window of the given size (or the default one),
@@ -28,7 +29,9 @@ struct DesktopWindow {
 // Gives the window our GL renderer (vsync where offered), else SDL's renderer;
 // without either, one notice and frames are not drawn.
 void attachRenderer(DesktopWindow& w);
-void toggleFullscreen(SDL_Window* window);
+// Full screen on or off. Coming back, the window gets its earlier size again, also
+// where no window manager is there to restore it.
+void toggleFullscreen(DesktopWindow& w);
 // Window size in SDL's window coordinates and the drawing output in pixels.
 [[nodiscard]] Size windowSize(SDL_Window* window);
 [[nodiscard]] Size outputSize(const DesktopWindow& w);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/app/engine.h"
 #include "engine/core/render/renderer.h"
@@ -59,7 +60,7 @@ TEST_F(HeadlessRun, DemoTraceOfTimersActionsTouchesAndBackKey) {
         "wait 5\n"
         "foreground\n"
         "wait 1\n");
-    ASSERT_EQ(runHeadless(app, options(script), {}, {}, {}, out, err), 0) << err.str();
+    ASSERT_EQ(runHeadless(app, options(script), {}, {}, out, err), 0) << err.str();
     EXPECT_EQ(out.str(),
               "0.000 scene DemoLayer\n"
               "1.000 log demo: one-shot timer fired\n"
@@ -81,15 +82,14 @@ TEST_F(HeadlessRun, DemoTraceOfTimersActionsTouchesAndBackKey) {
 
 TEST_F(HeadlessRun, AppliesWindowDataDirectoryAndHostLacks) {
     DemoApp app;
-    RuntimeOptions o = options(writeScript("wait 0.1\n"));
+    RuntimeOptions o = options(writeScript("wait 0.1\nshot x.png\n"));
     o.window = Size(384, 512);
-    o.hostLacks = {"showAd"};
     std::optional<Size> askedFor;
     RendererFactory factory = [&](Size pixels) -> std::unique_ptr<Renderer> {
         askedFor = pixels;
         return nullptr;  // a factory may fail: the run goes on without drawing
     };
-    ASSERT_EQ(runHeadless(app, o, factory, {}, {}, out, err), 0) << err.str();
+    ASSERT_EQ(runHeadless(app, o, factory, {{}, {}, {"showAd"}}, out, err), 0) << err.str();
     EXPECT_EQ(askedFor, Size(384, 512));
     EXPECT_EQ(Engine::get().director().view()->frameSize(), Size(384, 512));
     EXPECT_EQ(Engine::get().files().writableDirectory(), (dir_ / "data").string() + "/");
@@ -100,11 +100,42 @@ TEST_F(HeadlessRun, AppliesWindowDataDirectoryAndHostLacks) {
     EXPECT_TRUE(host->find("a/B", "hideAd", "()V"));
 }
 
+// The renderer (and with it a graphics driver) is made only for a frame that must be
+// drawn: a shot, or every frame for the frame report.
+TEST_F(HeadlessRun, MakesTheRendererOnlyToDrawAFrame) {
+    struct Case {
+        const char* name;
+        std::string script;
+        bool frameReport;
+        bool asked;
+    };
+    const std::vector<Case> cases = {
+        {"nothing pictured", "wait 0.5\ntap 100 200\n", false, false},
+        {"a shot", "wait 0.1\nshot x.png\n", false, true},
+        {"the frame report", "wait 0.1\n", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        DemoApp app;
+        RuntimeOptions o = options(writeScript(c.script));
+        o.frameReport = c.frameReport;
+        bool asked = false;
+        RendererFactory factory = [&](Size) -> std::unique_ptr<Renderer> {
+            asked = true;
+            return nullptr;
+        };
+        ASSERT_EQ(runHeadless(app, o, factory, {}, out, err), 0) << err.str();
+        EXPECT_EQ(asked, c.asked);
+    }
+}
+
 TEST_F(HeadlessRun, ABadScriptStopsBeforeLaunch) {
     DemoApp app;
     const std::string script = writeScript("wait 1\n\nhost resetViewScale x\n");
     HostCallbacks callbacks{{"resetViewScale", [](const std::optional<std::string>&) {}}};
-    EXPECT_EQ(runHeadless(app, options(script), {}, callbacks, {{"resetViewScale", numberArgument()}}, out, err), 2);
+    EXPECT_EQ(runHeadless(app, options(script), {}, {callbacks, {{"resetViewScale", numberArgument()}}, {}}, out, err), 2);
     EXPECT_EQ(err.str(), script + ":3: host resetViewScale: 'x' is not a number\n");
     EXPECT_EQ(out.str(), "");
     EXPECT_FALSE(Engine::get().director().runningScene());
@@ -113,7 +144,7 @@ TEST_F(HeadlessRun, ABadScriptStopsBeforeLaunch) {
 TEST_F(HeadlessRun, AMissingScriptFileSaysSo) {
     DemoApp app;
     const std::string missing = (dir_ / "nope.zs").string();
-    EXPECT_EQ(runHeadless(app, options(missing), {}, {}, {}, out, err), 2);
+    EXPECT_EQ(runHeadless(app, options(missing), {}, {}, out, err), 2);
     EXPECT_EQ(err.str(), missing + ": cannot read the script; check the path given to --script\n");
 }
 
@@ -122,7 +153,7 @@ TEST_F(HeadlessRun, FramesWithoutAScriptRunThatMany) {
     RuntimeOptions o = options("");
     o.scriptFile.reset();
     o.frames = 90;
-    ASSERT_EQ(runHeadless(app, o, {}, {}, {}, out, err), 0);
+    ASSERT_EQ(runHeadless(app, o, {}, {}, out, err), 0);
     EXPECT_EQ(out.str(),
               "0.000 scene DemoLayer\n"
               "1.000 log demo: one-shot timer fired\n"

@@ -27,6 +27,9 @@ const Screen kScreens[] = {
     {"home and selection", "",
      "wait 3\nshot SHOT/home.png\ntap 378 130\nwait 1.3\nshot SHOT/crossfade.png\nwait 2\nshot SHOT/selection.png\n"},
     {"demo", "--demo", "wait 2.5\nshot SHOT/demo.png\n"},
+    // A square window: the design sits in a viewport between margins.
+    {"square window", "--window 900x900",
+     "wait 3\nshot SHOT/square_home.png\ntap 378 130\nwait 1.3\nshot SHOT/square_crossfade.png\n"},
 };
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -79,7 +82,7 @@ TEST(SamePictures, TheDefaultRendererDrawsWhatSdlsRendererDraws) {
         EXPECT_TRUE(sameWithinOne(root / "default" / entry.path().filename(), entry.path()));
         ++compared;
     }
-    EXPECT_EQ(compared, 4);
+    EXPECT_EQ(compared, 6);
     fs::remove_all(root);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/render/draw_rank.h"
+
 namespace ze {
 namespace {
 
@@ -42,14 +44,14 @@ void DrawList::sort() { sortFrom(0); }
 void DrawList::sortFrom(size_t first) {
     if (first >= commands_.size()) return;
     const auto begin = commands_.begin() + std::ptrdiff_t(first);
-    const auto drawnBefore = [](const DrawCommand& l, const DrawCommand& r) {
-        return l.globalZ != r.globalZ ? l.globalZ < r.globalZ : l.order < r.order;
+    const auto inOrder = [](const DrawCommand& l, const DrawCommand& r) {
+        return drawnBefore({l.globalZ, l.order}, {r.globalZ, r.order});
     };
     // Most frames have every command at one global z-order: already in tree order,
     // which one pass tells.
-    if (std::is_sorted(begin, commands_.end(), drawnBefore)) return;
+    if (std::is_sorted(begin, commands_.end(), inOrder)) return;
     // Tree order is unique, so the key is total and std::sort (which never allocates) is enough.
-    std::sort(begin, commands_.end(), drawnBefore);
+    std::sort(begin, commands_.end(), inOrder);
 }
 
 }  // namespace ze

@@ -194,22 +194,12 @@ void GlRenderer::draw(const Frame& frame) {
     if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_GetDrawableSize(window_, &outW_, &outH_);
     design_ = frame.designSize;
-    scale_ = {outW_ / design_.width, outH_ / design_.height};
+    placeViewport(frame.viewport);
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl.Viewport(0, 0, outW_, outH_);
     gl.Uniform4f(transform_, 2 / design_.width, 2 / design_.height, -1, -1);
-    gl.Disable(GL_SCISSOR_TEST);
+    clearFrame(frame);
+    gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
 
-    // The first quad of an opaque background replaces every pixel: no clear under it.
-    const auto& first = frame.layers[0].list.commands();
-    const bool covered = frame.layerCount > 0 && frame.layers[0].opacity >= 1 && !first.empty() &&
-                         coversFrame(first.front(), design_) &&
-                         (!first.front().texture || textures_->bind(*first.front().texture, Filter::Linear));
-    if (!covered) {
-        const float a = frame.clear[3];
-        gl.ClearColor(frame.clear[0] * a, frame.clear[1] * a, frame.clear[2] * a, a);
-        gl.Clear(GL_COLOR_BUFFER_BIT);
-    }
     for (int i = 0; i < std::min(frame.layerCount, 2); ++i) {
         const Frame::Layer& layer = frame.layers[i];
         if (layer.opacity <= 0) continue;
@@ -229,6 +219,45 @@ void GlRenderer::draw(const Frame& frame) {
     }
     gl.Disable(GL_SCISSOR_TEST);
     if (!options_.presents) finishFrame();
+}
+
+// The design is drawn into the frame's viewport (output pixels, origin top-left;
+// empty: the whole output). GL counts rows from the bottom.
+void GlRenderer::placeViewport(const Rect& vp) {
+    if (vp.empty()) {
+        view_[0] = 0, view_[1] = 0, view_[2] = outW_, view_[3] = outH_;
+    } else {
+        view_[0] = int(std::lround(vp.minX()));
+        view_[2] = int(std::lround(vp.size.width));
+        view_[3] = int(std::lround(vp.size.height));
+        view_[1] = outH_ - int(std::lround(vp.minY())) - view_[3];
+    }
+    scale_ = {view_[2] / design_.width, view_[3] / design_.height};
+}
+
+// Margins around the viewport take the margin colour, the viewport the frame's
+// clear colour, unless its first quad is an opaque background replacing every pixel.
+void GlRenderer::clearFrame(const Frame& frame) {
+    const Api& gl = api_;
+    const auto& first = frame.layers[0].list.commands();
+    const bool covered = frame.layerCount > 0 && frame.layers[0].opacity >= 1 && !first.empty() &&
+                         coversFrame(first.front(), design_) &&
+                         (!first.front().texture || textures_->bind(*first.front().texture, Filter::Linear));
+    const bool margins = view_[0] > 0 || view_[1] > 0 || view_[2] < outW_ || view_[3] < outH_;
+    const auto clearTo = [&gl](const float rgba[4]) {
+        const float a = rgba[3];
+        gl.ClearColor(rgba[0] * a, rgba[1] * a, rgba[2] * a, a);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+    };
+    gl.Disable(GL_SCISSOR_TEST);
+    if (margins) clearTo(frame.margin);
+    if (covered) return;
+    if (margins) {
+        gl.Enable(GL_SCISSOR_TEST);
+        gl.Scissor(view_[0], view_[1], view_[2], view_[3]);
+    }
+    clearTo(frame.clear);
+    gl.Disable(GL_SCISSOR_TEST);
 }
 
 // An off-screen context never swaps; reading one pixel back completes the frame,
@@ -317,12 +346,13 @@ void GlRenderer::apply(const Key& key, const Key* previous) {
     drawable_ = textureBound_ && clipShows_;
 }
 
-// Scissor boxes count from the lower-left pixel, as design space does.
+// Scissor boxes count from the output's lower-left pixel, as design space does
+// from the viewport's.
 bool GlRenderer::clipToPixels(const Rect& c, int out[4]) const {
     const long x0 = std::lround(c.minX() * scale_.x), x1 = std::lround(c.maxX() * scale_.x);
     const long y0 = std::lround(c.minY() * scale_.y), y1 = std::lround(c.maxY() * scale_.y);
     if (x1 <= x0 || y1 <= y0) return false;
-    out[0] = int(x0), out[1] = int(y0), out[2] = int(x1 - x0), out[3] = int(y1 - y0);
+    out[0] = view_[0] + int(x0), out[1] = view_[1] + int(y0), out[2] = int(x1 - x0), out[3] = int(y1 - y0);
     return true;
 }
 
@@ -386,7 +416,9 @@ void GlRenderer::composite(float opacity) {
     gl.Enable(GL_BLEND);
     gl.BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     textures_->bindRaw(targetTexture_, Filter::Nearest, targetFilter_);
+    gl.Viewport(0, 0, outW_, outH_);  // the target holds the whole output, margins transparent
     drawQuads(0, 1);
+    gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
 }
 
 std::optional<Image> GlRenderer::readPixels() {

@@ -53,6 +53,8 @@ private:
 
     GlRenderer(SDL_Window* window, SDL_GLContext context, Api api, Options options);
     [[nodiscard]] bool setUp(std::string* why);
+    void placeViewport(const Rect& viewport);
+    void clearFrame(const Frame& frame);
     void drawLayer(const DrawList& list);
     void collect(const DrawList& list);
     void submit();
@@ -84,6 +86,7 @@ private:
     Size design_{768, 1024};
     PixelScale scale_;
     int outW_ = 0, outH_ = 0;
+    int view_[4] = {0, 0, 0, 0};  // x, y (from the bottom), width, height in output pixels
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     bool textureBound_ = true, clipShows_ = true, drawable_ = true;  // of the batch being drawn

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the four activities' scene factories with the route table.
+void registerActivities();

@@ -1,0 +1,14 @@
+#include "app/sound_switch.h"
+
+#include "app/settings.h"
+#include "app/state.h"
+#include "engine/core/app/engine.h"
+
+void setMusicStatus(float on) {
+    isMusicOn = on != 0.0f;  // -0.0 compares equal to 0 and counts as off
+    settings::writeBool(settings::kMusicOn, isMusicOn);
+    const float volume = isMusicOn ? 1.0f : 0.0f;
+    auto& audio = ze::Engine::get().audio();
+    audio.setMusicVolume(volume);
+    audio.setEffectsVolume(volume);
+}
