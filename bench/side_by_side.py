@@ -146,6 +146,9 @@ SCREENS = [
     # The play button at 0.1 s, then the activity list (its fade ends at 1.9 s).
     ("selection", [], "wait 0.1\ntap 378 130\nwait {seconds}\n"),
     ("demo", ["--demo"], None),
+    # Through the list to choice 3, the makeup table (its set-up is done at 6.3 s; the
+    # frames before are the home screen and the list).
+    ("makeup", [], "wait 0.1\ntap 378 130\nwait 6.2\ntap 280 325\nwait {seconds}\n"),
 ]
 
 
