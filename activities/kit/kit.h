@@ -1,7 +1,7 @@
 #pragma once
-// The activity kit: the mechanics the four activity screens share (issue 9, part 3).
-// It sits in the activities layer: it uses engine/core and app/state.h, never a screen
-// or an activity. Each piece is small and general; the numbers, files and orders of one
+// The activity kit: the mechanics the four activity screens share.
+// It sits in the activities layer: it uses engine/core, app/state.h and the shell
+// screens' small helpers (screens/screen_helpers.h), never an activity. Each piece is small and general; the numbers, files and orders of one
 // activity stay in that activity.
 //
 //   tool.h       pickable marker (255/254), box tests, DragTool (follow, probe, slide home)
@@ -11,7 +11,8 @@
 //   parking.h    parkingPoint(), park()
 //
 // A finger cancelled rather than lifted ends like a lifted one: the pieces keep no
-// finger state, so the screen's cancelled handler runs its ended path.
+// finger state, and the screens' base (screens/screen.h) sends a cancelled finger to
+// the screen's touchesEnded, which releases the tool as for a lift.
 #include "activities/kit/pages.h"
 #include "activities/kit/parking.h"
 #include "activities/kit/rub_sound.h"
