@@ -29,6 +29,9 @@ inline constexpr int kFirstItem = 5;  // use-tools 5..7 are the placeable stones
 
 inline constexpr ze::Vec2 kSparkleAt{432, 389};
 
+// A design point in the current layout (x by designScaleX, y by designScaleY).
+[[nodiscard]] ze::Vec2 placed(ze::Vec2 design);
+
 struct ToolPlace {
     int page;  // 1..4
     ze::Vec2 at;

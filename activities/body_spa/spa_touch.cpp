@@ -9,11 +9,8 @@
 #include "screens/screen_helpers.h"
 
 using namespace body_spa;
-using screens::designPoint;
 
 namespace {
-
-ze::Vec2 at(ze::Vec2 design) { return designPoint(design.x, design.y); }
 
 bool isShower(int32_t tool) { return tool == 3 || tool == 5 || tool == 9; }
 bool isStone(int32_t selected) { return selected >= kItemBase + kFirstItem && selected <= kItemBase + kUseToolCount; }
@@ -29,8 +26,8 @@ ze::Vec2 tiltedOffset(float dx, float dy) { return {dx * designScaleY(), dy * de
 void spa_view::makeDragTools() {
     const float avg = designScaleAvg();
     using kit::designOffset;
-    auto useToolHome = [](int j) { return at(kUseTools[static_cast<size_t>(j)].at); };
-    auto toolHome = [](int i) { return at(kTools[static_cast<size_t>(i)].at); };
+    auto useToolHome = [](int j) { return placed(kUseTools[static_cast<size_t>(j)].at); };
+    auto toolHome = [](int i) { return placed(kTools[static_cast<size_t>(i)].at); };
 
     // Brushes and the towel are carried instead of the jar or the stack the finger touched.
     toolDrags[1] = kit::DragTool(tools[1], useTools[1], useToolHome(1), designOffset(0, 50))
@@ -66,7 +63,7 @@ void spa_view::pickUp(ze::Vec2 point) {
         if (!toolDrags[static_cast<size_t>(i)].canPick(point)) continue;
         selectedItem = i;
         if (isShower(i)) audio.playEffect("Shower.mp3", true);
-        sparkleEmitter->setPosition(at(kSparkleAt));
+        sparkleEmitter->setPosition(placed(kSparkleAt));
         if (i == 1) treatOverlay->setTexture("spa_mas2.png");
         if (i == 4) treatOverlay->setTexture("spa_mas1.png");
         if (i == 8) treatOverlay->setTexture("spa_mask.png");
@@ -74,7 +71,7 @@ void spa_view::pickUp(ze::Vec2 point) {
     // The stones lie over the tray, so a stone wins over it.
     for (int j = kFirstItem; j <= kUseToolCount; ++j) {
         if (!kit::boxContains(useTools[j], point) || pageIndex() != 2) continue;
-        sparkleEmitter->setPosition(at(kSparkleAt));
+        sparkleEmitter->setPosition(placed(kSparkleAt));
         selectedItem = j + kItemBase;
         for (int k = 1; k <= kIndicatorCount; ++k) {
             if (indicators[k]->tag() != kTagDone) indicators[k]->setVisible(true);

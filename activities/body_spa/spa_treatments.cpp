@@ -9,10 +9,8 @@
 #include "engine/core/base/log.h"
 #include "engine/core/scene/particles.h"
 #include "engine/core/scene/sprite.h"
-#include "screens/screen_helpers.h"
 
 using namespace body_spa;
-using screens::designPoint;
 
 namespace {
 
@@ -169,6 +167,6 @@ void spa_view::pain_remover() {
 void spa_view::resetView() {
     overlayApplied = false;
     for (int i = 1; i <= kDropCount; ++i) settle(waterDrops[i], 0);
-    for (int j = kFirstItem; j <= kUseToolCount; ++j) useTools[j]->setPosition(designPoint(kUseTools[j].at.x, kUseTools[j].at.y));
+    for (int j = kFirstItem; j <= kUseToolCount; ++j) useTools[j]->setPosition(placed(kUseTools[j].at));
     settle(treatOverlay, 0);
 }

@@ -23,8 +23,6 @@ constexpr float kUseToolZ = 299;
 constexpr float kArrowZ = 300;
 constexpr float kDropZ = 90;
 
-ze::Vec2 at(ze::Vec2 design) { return designPoint(design.x, design.y); }
-
 std::string numbered(const char* pattern, int n) {
     char name[48];
     std::snprintf(name, sizeof name, pattern, n);
@@ -33,14 +31,18 @@ std::string numbered(const char* pattern, int n) {
 
 // A sprite of the file added to the parent at the design point, scaled (designScaleX, designScaleY).
 ze::Sprite* addScaledXY(ze::Node* parent, const std::string& file, ze::Vec2 design) {
-    return screens::addSprite(parent, file, at(design), designScaleX(), designScaleY());
+    return screens::addSprite(parent, file, placed(design), designScaleX(), designScaleY());
 }
 
 ze::Sprite* addUniform(ze::Node* parent, const std::string& file, ze::Vec2 design, float scale) {
-    return screens::addSprite(parent, file, at(design), scale, scale);
+    return screens::addSprite(parent, file, placed(design), scale, scale);
 }
 
 }  // namespace
+
+namespace body_spa {
+ze::Vec2 placed(ze::Vec2 design) { return designPoint(design.x, design.y); }
+}  // namespace body_spa
 
 bool spa_view::init() {
     if (!ze::Layer::init()) return false;
@@ -101,7 +103,7 @@ bool spa_view::addGirl() {
         pimples[i] = addScaledXY(this, "pimple.png", {0, 0});
         if (pimples[i] == nullptr) return false;
     }
-    for (int i = 1; i <= kPimpleCount; ++i) pimples[i]->setPosition(at(kPimples[i]));
+    for (int i = 1; i <= kPimpleCount; ++i) pimples[i]->setPosition(placed(kPimples[i]));
     return true;
 }
 
@@ -123,7 +125,7 @@ bool spa_view::addTools() {
         tools[i]->setGlobalZOrder(kToolZ);
         kit::setPickable(tools[i], false);
     }
-    for (int i = 1; i <= kToolCount; ++i) tools[i]->setPosition(at(kTools[i].at));
+    for (int i = 1; i <= kToolCount; ++i) tools[i]->setPosition(placed(kTools[i].at));
 
     treatOverlay = addUniform(this, "spa_mas1.png", {441, 416}, designScaleAvg());
     if (treatOverlay == nullptr) return false;
@@ -139,7 +141,7 @@ bool spa_view::addTools() {
         if (i == 2) {
             kit::park(useTools[i]);
         } else {
-            useTools[i]->setPosition(at(kUseTools[i].at));
+            useTools[i]->setPosition(placed(kUseTools[i].at));
         }
     }
     // Page 1 shown: its tools 255, all others 254; previous arrow 150, next arrow 255.
@@ -156,7 +158,7 @@ bool spa_view::addTools() {
 }
 
 bool spa_view::addEffects() {
-    sparkleEmitter = screens::addStoppedSparkle(this, "New_Event_Complete.plist", at(kSparkleAt));
+    sparkleEmitter = screens::addStoppedSparkle(this, "New_Event_Complete.plist", placed(kSparkleAt));
     pimpleEmitter = screens::addStoppedSparkle(this, "pimple.plist", designPoint(365, 555));
     hitProbe = addUniform(this, "LevelDone_next.png", {708, 60}, designScaleAvg() * 0.8f);
     showerEmitter = ze::ParticleSystem::create("shower.plist");
@@ -173,7 +175,7 @@ bool spa_view::addEffects() {
 bool spa_view::addDropsAndIndicators() {
     using namespace ze::act;
     const float avg = designScaleAvg();
-    for (int i = 1; i <= kDropCount; ++i) dropHome[i] = at(kDropHomes[i]);
+    for (int i = 1; i <= kDropCount; ++i) dropHome[i] = placed(kDropHomes[i]);
     for (int i = 1; i <= kDropCount; ++i) {
         waterDrops[i] = screens::addSprite(this, "WaterDrop.png", dropHome[i], avg, avg);
         if (waterDrops[i] == nullptr) return false;
@@ -187,7 +189,7 @@ bool spa_view::addDropsAndIndicators() {
         indicators[k]->setVisible(false);
         indicators[k]->runAction(repeatForever(seq(scaleTo(0.3f, avg * 0.4f), scaleTo(0.3f, avg * 0.5f))));
     }
-    for (int k = 1; k <= kIndicatorCount; ++k) indicators[k]->setPosition(at(kIndicators[k]));
+    for (int k = 1; k <= kIndicatorCount; ++k) indicators[k]->setPosition(placed(kIndicators[k]));
     return true;
 }
 
