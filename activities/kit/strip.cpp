@@ -22,11 +22,6 @@ std::optional<ze::Affine> worldToNode(const ze::Node* node) {
 
 bool finite(ze::Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-// The scrolled column's size. Through the container, so that it never means the
-// window, whichever names the scroll view gives its own size calls.
-ze::Size columnSize(const ze::ScrollView* view) { return view->container()->contentSize(); }
-void setColumnSize(ze::ScrollView* view, ze::Size s) { view->container()->setContentSize(s); }
-
 }  // namespace
 
 bool isTap(ze::Vec2 start, ze::Vec2 end) { return start.distance(end) < kTapSlop; }
@@ -63,7 +58,7 @@ ThumbStrip ThumbStrip::build(ze::Node* panel, const std::vector<std::string>& fi
 
     const float firstWidth = strip.thumbs_.empty() ? 0 : strip.thumbs_.front()->contentSize().width;
     view->setViewSize({layout.viewWidthFactor * firstWidth, layout.viewHeight});
-    setColumnSize(view, {layout.contentWidthFactor * firstWidth, y});
+    view->setInnerSize({layout.contentWidthFactor * firstWidth, y});
     view->setDirection(ze::ScrollView::Direction::Vertical);
     const ze::Size panelImage = panel->contentSize();
     view->setPosition(layout.panelX * panelImage.width - 0.5f * view->viewSize().width,
@@ -76,7 +71,7 @@ ze::Sprite* ThumbStrip::thumb(size_t i) const { return i < thumbs_.size() ? thum
 
 void ThumbStrip::scrollToTop() const {
     if (view_ == nullptr) return;
-    view_->setContentOffset({0, view_->viewSize().height - columnSize(view_).height});
+    view_->setContentOffset({0, view_->viewSize().height - view_->innerSize().height});
 }
 
 void ThumbStrip::open(float seconds, float delay) const {
