@@ -24,7 +24,7 @@ OVERLAY_AT, OVERLAY_SIZE = (441, 416), (360, 380)
 PROBLEM_AT, PROBLEM_SIZE = (453, 383), (140, 250)
 PROBLEM1_AT, PROBLEM1_SIZE = (438, 441), (240, 180)
 CLOTH_AT, CLOTH_SIZE = (398, 95), (600, 260)
-PANEL_SIZE = (768, 200)  # anchored at its bottom middle, at (384, -10)
+PANEL_SIZE = (768, 210)  # anchored at its bottom middle, at (384, -10)
 INDICATORS = [(442, 448), (442, 352), (442, 268)]
 
 
