@@ -324,3 +324,48 @@ def lying_back(doc, eye_state="open"):
     """The girl face down on the spa bed in back space: arms by her sides, her bare back
     up, her head turned to the picture's left (one eye showing)."""
     return _back_arms(doc) + _back_skin(doc) + _back_head(doc, eye_state)
+
+# --- pieces for pictures that build her from separate layers -----------------------
+
+EAR_X = 193  # each ear's distance from the middle of the face
+EAR_Y = 48
+LOBE_Y = 86  # where an earring hangs from
+
+
+def head_silhouette(fill="#000000"):
+    """Face, ears and neck as one flat shape: what hair behind the head must leave uncovered."""
+    ears = "".join(ellipse(side * EAR_X, EAR_Y, 30, 42, fill=fill) for side in (-1, 1))
+    return (ears + path(_face_outline(), fill=fill)
+            + path("M-58,200 L-62,330 Q0,360 62,330 L58,200 Z", fill=fill))
+
+
+def shoulders_silhouette(bottom, fill="#000000", **style):
+    """Neck, shoulders and arms down to y = bottom, as one flat shape (style: an outline)."""
+    b = bottom
+    return path(f"M-58,150 L-62,300 C-120,330 -230,340 -270,390 C-300,430 -310,{num(b - 200)} -315,{num(b)} "
+                f"L315,{num(b)} C310,{num(b - 200)} 300,430 270,390 C230,340 120,330 62,300 L58,150 Z", fill=fill, **style)
+
+
+def bare_face(doc):
+    """The face and ears without cheeks, eyes, brows or mouth colour: the base that
+    makeup layers are put on."""
+    nose = path("M-9,86 Q0,97 9,86", fill="none", stroke="#d99782", stroke_width=5, stroke_linecap="round")
+    mouth = path("M-34,160 Q0,176 34,160", fill="none", stroke=P.LIPS_DARK, stroke_width=5, stroke_linecap="round")
+    return face(doc) + nose + mouth
+
+
+def eye_whites():
+    """Both eye whites with their outline, the iris left out."""
+    return "".join(ellipse(side * EYE_X, 4, 50, 56, fill=P.WHITE, stroke=P.OUTLINE, stroke_width=4)
+                   for side in (-1, 1))
+
+
+def shirt(doc, colour=P.PINK, light=P.PINK_LIGHT, dark=P.PINK_DARK, bottom=760):
+    """The sleeveless top of top() on its own, without the skin under it."""
+    fill = doc.linear([(0, light), (0.3, colour), (1, dark)])
+    b = bottom
+    body = path(f"M-185,350 C-150,420 150,420 185,350 C235,380 255,450 262,{num(b)} L-262,{num(b)} "
+                f"C-255,450 -235,380 -185,350 Z", fill=fill, stroke=P.OUTLINE, stroke_width=LINE)
+    trim = path("M-178,362 C-140,430 140,430 178,362", fill="none", stroke=P.WHITE, stroke_width=8,
+                opacity=0.8, stroke_dasharray="2 16", stroke_linecap="round")
+    return body + trim
