@@ -1,5 +1,6 @@
 #include "engine/core/render/texture.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/core/base/log.h"
@@ -51,6 +52,15 @@ TextureCache::TextureCache(FileLocator& files) : files_(files) {}
 std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     if (const auto it = textures_.find(file); it != textures_.end()) return it->second;
     const auto path = files_.find(file);
+    const auto size = path ? pngSize(*path) : std::nullopt;
+    if (size && (size->first > maxWidth_ || size->second > maxHeight_)) {
+        // Refused before decoding: a 16384-pixel square alone takes a gigabyte.
+        if (files_.firstReportOf(file))
+            notice("image %s is %dx%d, larger than the largest texture (%dx%d); shown as a placeholder until it is "
+                   "made smaller",
+                   file.c_str(), size->first, size->second, maxWidth_, maxHeight_);
+        return nullptr;
+    }
     std::string error;
     std::optional<Image> image = path ? loadPng(*path, &error) : std::nullopt;
     if (!image) {
@@ -69,6 +79,11 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
 std::shared_ptr<Texture> TextureCache::placeholder() {
     if (!placeholder_) placeholder_ = std::make_shared<Texture>("<placeholder>", checkerImage());
     return placeholder_;
+}
+
+void TextureCache::limitTextureSize(int maxWidth, int maxHeight) {
+    if (maxWidth > 0) maxWidth_ = std::min(maxWidth, kLargestTextureSide);
+    if (maxHeight > 0) maxHeight_ = std::min(maxHeight, kLargestTextureSide);
 }
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
