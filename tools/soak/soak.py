@@ -50,6 +50,7 @@ SCREENS = {
     "home": Screen(prelude=("wait 3",)),
     "selection": Screen(prelude=tuple(TO_SELECTION), comeback=("wait 1.5", "tap 378 130", "wait 3")),
     "splash": Screen(flags=("--splash",), prelude=("wait 1",)),
+    "body_spa": activity(2),
     "makeup": activity(3),
 }
 
