@@ -42,11 +42,13 @@ void spa_view::makeDragTools() {
         toolDrags[static_cast<size_t>(i)] = kit::DragTool(tools[i], tools[i], toolHome(i), designOffset(-1, 100))
                                                 .withProbe(hitProbe, avg * 0.8f, designOffset(-125, 1));
     }
-    toolDrags[6] = kit::DragTool(tools[6], tools[6], toolHome(6)).withProbe(hitProbe, avg * 0.3f, designOffset(-105, 1));
+    toolDrags[6] =
+        kit::DragTool(tools[6], tools[6], toolHome(6)).withProbe(hitProbe, avg * 0.3f, designOffset(-105, 1));
     // The tray carries nothing.
     toolDrags[7] = kit::DragTool(tools[7], nullptr, toolHome(7));
     for (int j = kFirstItem; j <= kUseToolCount; ++j) {
-        itemDrags[static_cast<size_t>(j)] = kit::DragTool(useTools[j], useTools[j], useToolHome(j), designOffset(0, 50));
+        itemDrags[static_cast<size_t>(j)] =
+            kit::DragTool(useTools[j], useTools[j], useToolHome(j), designOffset(0, 50));
     }
 }
 

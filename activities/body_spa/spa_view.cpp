@@ -48,7 +48,10 @@ bool spa_view::init() {
     if (!ze::Layer::init()) return false;
     listenForTouches();
     rubSound.attach(this);
-    if (!addScenery() || !addPages() || !addGirl() || !addArrows() || !addTools() || !addEffects() || !addDropsAndIndicators()) return false;
+    if (!addScenery() || !addPages() || !addGirl() || !addArrows() || !addTools() || !addEffects() ||
+        !addDropsAndIndicators())
+        return false;
+    showFirstPage();
     makeDragTools();
     schedule([this] { woter_parical(); }, kTrickleSeconds, "resetsoundTag");
     settingsPanel = SettingPanel::addTo(this);
@@ -144,6 +147,10 @@ bool spa_view::addTools() {
             useTools[i]->setPosition(placed(kUseTools[i].at));
         }
     }
+    return true;
+}
+
+void spa_view::showFirstPage() {
     // Page 1 shown: its tools 255, all others 254; previous arrow 150, next arrow 255.
     toolPages = kit::ToolPages(pageHolder, nextArrow, prevArrow, 768);
     for (int page = 1; page <= kPageCount; ++page) {
@@ -154,7 +161,6 @@ bool spa_view::addTools() {
     }
     toolPages.setOnTurn([this] { resetView(); });
     toolPages.showFirstPage();
-    return true;
 }
 
 bool spa_view::addEffects() {
@@ -198,7 +204,8 @@ void spa_view::woter_parical() {
     const auto k = static_cast<size_t>(ze::random32() % kTricklingDrops + 1);
     // The home is stored scaled; only the lowered y is scaled once more.
     const ze::Vec2 home = dropHome[k];
-    waterDrops[k]->runAction(seq(moveTo(0.3f, {home.x, (home.y - 20) * designScaleY()}), hide(), moveTo(0, home), show()));
+    const ze::Vec2 lowered{home.x, (home.y - 20) * designScaleY()};
+    waterDrops[k]->runAction(seq(moveTo(0.3f, lowered), hide(), moveTo(0, home), show()));
 }
 
 void spa_view::layer_opacity() { toolPages.markShownPage(); }

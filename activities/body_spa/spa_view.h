@@ -54,6 +54,7 @@ private:
     [[nodiscard]] bool addTools();
     [[nodiscard]] bool addEffects();
     [[nodiscard]] bool addDropsAndIndicators();
+    void showFirstPage();
     void makeDragTools();
 
     void pickUp(ze::Vec2 point);

@@ -109,8 +109,9 @@ protected:
         move(p);
         rubAt(p, n);
     }
+    void tapAndWait(Vec2 p) { play("tap " + std::to_string(p.x) + " " + std::to_string(p.y) + "\nwait 0.6"); }
     void turnPages(int n) {
-        for (int k = 0; k < n; ++k) play("tap " + std::to_string(kNext.x) + " " + std::to_string(kNext.y) + "\nwait 0.6");
+        for (int k = 0; k < n; ++k) tapAndWait(kNext);
     }
     // Cream 1 fully on (tag 10, opacity 255), finger lifted.
     void applyCream(int toolNumber, Vec2 finger) {
@@ -452,7 +453,7 @@ TEST_F(BodySpaTest, FirstShowerBringsOutDropsThatDryOnlyAfterFreshCream) {
         applyCream(1, kCreamFinger1);
         if (c.pageTurnBetween) {
             turnPages(1);
-            play("tap " + std::to_string(kPrev.x) + " " + std::to_string(kPrev.y) + "\nwait 0.6");
+            tapAndWait(kPrev);
             EXPECT_EQ(overlay()->opacity(), 0);
             EXPECT_EQ(overlay()->tag(), 10);
         }
@@ -575,7 +576,7 @@ TEST_F(BodySpaTest, ThreeStonesOnTheMarkersTakeTheSorePatchAwayEvenAfterAPageTur
     EXPECT_EQ(countText(kSparkle), 1);
     for (int j = 5; j <= 7; ++j) EXPECT_TRUE(parked(useTool(j)->position())) << j;
     // A page turn brings them back to the tray, still rocking; filled markers stay filled.
-    play("tap " + std::to_string(kPrev.x) + " " + std::to_string(kPrev.y) + "\nwait 0.6");
+    tapAndWait(kPrev);
     for (int j = 5; j <= 7; ++j) EXPECT_EQ(useTool(j)->position(), kUseTool[j]) << j;
     EXPECT_GT(useTool(6)->numberOfRunningActions(), 0u);
     for (int k = 1; k <= 3; ++k) {
@@ -645,7 +646,7 @@ TEST_F(BodySpaTest, APageTurnClearsCreamAndDropsButKeepsWhatLasts) {
     up(kPimple[1]);
     ASSERT_EQ(pimple(1)->tag(), 10);
     turnPages(1);
-    play("tap " + std::to_string(kPrev.x) + " " + std::to_string(kPrev.y) + "\nwait 0.6");
+    tapAndWait(kPrev);
     EXPECT_EQ(overlay()->opacity(), 0);
     EXPECT_EQ(opaqueDrops(0), 26);
     EXPECT_EQ(pimple(1)->opacity(), 0) << "a popped pimple stays gone";
