@@ -59,8 +59,18 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 	tests/fuzz/run.sh build-fuzz $(SECONDS) $(JOBS)
 
+# Engine logic per frame, then sprite frames side by side with the raw SDL2 and
+# SFML peer programs (built from their sources, see bench/side_by_side.py) on all
+# cores and pinned to two, then the frame report of every screen, likewise, and
+# the time to the first frame against the raw SDL program.
+BENCH_CPUS ?= 0,1
 bench: build
 	./build/tests/bench/engine_bench
+	python3 bench/side_by_side.py sprites
+	python3 bench/side_by_side.py sprites --cpus $(BENCH_CPUS)
+	python3 bench/side_by_side.py screens
+	python3 bench/side_by_side.py screens --cpus $(BENCH_CPUS)
+	python3 bench/side_by_side.py startup
 
 clean:
 	rm -rf build build-asan build-tsan build-fuzz

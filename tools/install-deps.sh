@@ -10,6 +10,7 @@ packages=(
   librsvg2-bin sox libsox-fmt-mp3 lame
   default-jdk-headless
   libgl1-mesa-dri libegl-mesa0
+  libsfml-dev xvfb xauth
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)

@@ -63,7 +63,11 @@ int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory ma
         runner.setApplication(&app);
         runner.setHostCallbacks(std::move(host.callbacks), std::move(host.checks));
         if (stats) runner.setFrameStats(&*stats);
-        if (!app.onLaunch()) {
+        // The first screen's images decode on worker threads while the renderer is made.
+        engine.textures().setDecodeAhead(true);
+        const bool launched = app.onLaunch();
+        engine.textures().setDecodeAhead(false);
+        if (!launched) {
             err << "the application could not start\n";
             return 1;
         }

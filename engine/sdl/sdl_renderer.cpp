@@ -100,7 +100,9 @@ void SdlRenderer::draw(const Frame& frame) {
         SDL_RenderClear(renderer_);
         SDL_RenderSetViewport(renderer_, &viewport_);
         drawLayer(layer.list);
-        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);  // brings back the output's viewport
+        // The target holds the whole output (margins transparent): it goes over all of it.
+        SDL_RenderSetViewport(renderer_, nullptr);
         composite(target, layer.opacity);
         SDL_RenderSetViewport(renderer_, &viewport_);
     }
@@ -143,8 +145,15 @@ void SdlRenderer::finishFrame() {
 
 void SdlRenderer::drawLayer(const DrawList& list) {
     bool batchOpen = false;
+    // Runs of quads share a texture: the upload look-up is made once per run.
+    const Texture* lastTexture = nullptr;
+    SDL_Texture* lastSdlTexture = nullptr;
     for (const DrawCommand& cmd : list.commands()) {
-        SDL_Texture* tex = cmd.texture ? textures_->get(*cmd.texture) : flatTexture();
+        if (!cmd.texture || cmd.texture != lastTexture) {
+            lastTexture = cmd.texture;
+            lastSdlTexture = cmd.texture ? textures_->get(*cmd.texture) : flatTexture();
+        }
+        SDL_Texture* tex = lastSdlTexture;
         if (cmd.texture && !tex) continue;
         const BatchKey key{cmd.texture, cmd.blend, cmd.clipped, cmd.clipped ? cmd.clip : Rect{}};
         if (!batchOpen || !(key == key_)) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
 
 #include "capture.h"
 #include "engine/core/render/texture.h"
@@ -127,6 +130,37 @@ TEST_F(TextureCacheTest, PlaceholderIsAVisibleCheckerAndIdsAreUnique) {
     std::set<uint64_t> ids{placeholder->id()};
     for (int i = 0; i < 5; ++i) ids.insert(ze::Texture("t", ze::Image{1, 1, {0, 0, 0, 0}, false}).id());
     EXPECT_EQ(ids.size(), 6u);
+}
+
+TEST_F(TextureCacheTest, DecodingAheadGivesTheSameTexturesAndReportsABrokenOneOnFirstUse) {
+    // A real header over truncated pixel data: only decoding finds it broken.
+    std::string png;
+    {
+        std::ifstream in(dir.file("bubble.png"), std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    dir.write("truncated.png", png.substr(0, 40));
+    ze::TextureCache direct(files);
+    zetest::TraceRecorder trace;
+    zetest::LogRecorder log;
+    cache.setDecodeAhead(true);
+    const auto ahead = cache.get("bubble.png");
+    const auto truncated = cache.get("truncated.png");
+    EXPECT_EQ(cache.get("broken.png"), nullptr);  // no readable header: reported at once, as ever
+    EXPECT_EQ(trace.count("asset missing \"broken.png\""), 1u);
+    cache.setDecodeAhead(false);
+
+    ASSERT_TRUE(ahead);
+    ASSERT_TRUE(truncated);
+    EXPECT_EQ(ahead->width(), 2);
+    EXPECT_EQ(truncated->height(), 1);
+    const auto now = direct.get("bubble.png");
+    EXPECT_EQ(ahead->pixels().pixels, now->pixels().pixels);
+    EXPECT_EQ(ahead->opaque(), now->opaque());
+    EXPECT_EQ(trace.count("asset missing \"truncated.png\""), 0u);
+    EXPECT_EQ(truncated->pixels().width, cache.placeholder()->width());  // the stand-in, once drawn
+    EXPECT_FALSE(truncated->singleColour());
+    EXPECT_EQ(trace.count("asset missing \"truncated.png\""), 1u);
 }
 
 }  // namespace

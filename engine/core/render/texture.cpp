@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <thread>
 
 #include "engine/core/base/log.h"
 #include "engine/core/services/files.h"
@@ -40,12 +41,32 @@ Image checkerImage() {
 
 }  // namespace
 
-Texture::Texture(std::string name, Image premultipliedPixels)
+Texture::Texture(std::string name, Image straightPixels)
     : name_(std::move(name)),
-      width_(premultipliedPixels.width),
-      height_(premultipliedPixels.height),
+      width_(straightPixels.width),
+      height_(straightPixels.height),
       id_(nextTextureId()),
-      pixels_(premultiplied(std::move(premultipliedPixels))) {}
+      pixels_(premultiplied(std::move(straightPixels))) {
+    describePixels(pixels_, opaque_, singleColour_);
+}
+
+Texture::Texture(std::string name, int width, int height, std::future<DecodedImage> pending)
+    : name_(std::move(name)), width_(width), height_(height), id_(nextTextureId()), pending_(std::move(pending)) {}
+
+void Texture::takeDecoded() const {
+    DecodedImage decoded = pending_.get();
+    if (decoded.image) {
+        pixels_ = std::move(*decoded.image);
+        opaque_ = decoded.opaque;
+        singleColour_ = decoded.singleColour;
+        return;
+    }
+    reportMissingAsset(name_);
+    notice("image %s cannot be decoded (%s); replace the file with a valid PNG", name_.c_str(),
+           decoded.error.c_str());
+    pixels_ = premultiplied(checkerImage());
+    describePixels(pixels_, opaque_, singleColour_);
+}
 
 TextureCache::TextureCache(FileLocator& files) : files_(files) {}
 
@@ -62,6 +83,12 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
         return nullptr;
     }
     std::string error;
+    if (decodeAhead_ && path && size) {
+        if (!decoder_) decoder_ = std::make_unique<DecodeQueue>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
+        auto texture = std::make_shared<Texture>(file, size->first, size->second, decoder_->submit(*path));
+        textures_.emplace(file, texture);
+        return texture;
+    }
     std::optional<Image> image = path ? loadPng(*path, &error) : std::nullopt;
     if (!image) {
         if (files_.firstReportOf(file)) {
