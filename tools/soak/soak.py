@@ -51,6 +51,7 @@ SCREENS = {
     "selection": Screen(prelude=tuple(TO_SELECTION), comeback=("wait 1.5", "tap 378 130", "wait 3")),
     "splash": Screen(flags=("--splash",), prelude=("wait 1",)),
     "face_spa": activity(1),
+    "body_spa": activity(2),
     "makeup": activity(3),
 }
 

@@ -5,7 +5,7 @@ with a translate and scale, and pick eyes, hair accessory and clothes."""
 import math
 
 from . import palette as P
-from .svg import circle, ellipse, group, num, path
+from .svg import circle, ellipse, group, num, path, rect
 
 EYE_X = 81  # each eye's distance from the middle of the face
 FACE_HALF_WIDTH = 198
@@ -269,6 +269,109 @@ def spa_shoulders(doc):
     collar = path("M-64,318 Q0,352 64,318", fill="none", stroke=P.SKIN_SHADE, stroke_width=6, opacity=0.8)
     return skin + collar + neck_shade(doc)
 
+
+# --- her back, lying face down (the body spa) ------------------------------------
+# "Back space": the origin is the base of her neck, x to the picture's right, y down,
+# one unit per design unit. Her head rests turned to the picture's left, so one eye shows.
+
+BACK_EYE = (-134, -82)  # the visible eye
+BACK_HEAD = (-45, -100)  # middle of the head
+BACK_EYE_SCALE = 0.5
+
+# Her back from the neck down to below the hips, as (x, y) corners smoothed into curves.
+BACK_TORSO = [(-35, 0), (-120, 14), (-170, 34), (-183, 70), (-176, 120), (-166, 190), (-152, 280),
+              (-142, 350), (-150, 430), (-160, 510), (-156, 600),
+              (156, 600), (160, 510), (150, 430), (142, 350), (152, 280), (166, 190), (176, 120),
+              (183, 70), (170, 34), (120, 14), (35, 0)]
+
+
+def smooth_closed(points, tension=0.5):
+    """A closed path through the points, each corner rounded (Catmull-Rom curves)."""
+    n = len(points)
+    d = f"M{num(points[0][0])},{num(points[0][1])}"
+    for i in range(n):
+        p0, p1, p2, p3 = points[i - 1], points[i], points[(i + 1) % n], points[(i + 2) % n]
+        c1 = (p1[0] + (p2[0] - p0[0]) * tension / 3, p1[1] + (p2[1] - p0[1]) * tension / 3)
+        c2 = (p2[0] - (p3[0] - p1[0]) * tension / 3, p2[1] - (p3[1] - p1[1]) * tension / 3)
+        d += f" C{num(c1[0])},{num(c1[1])} {num(c2[0])},{num(c2[1])} {num(p2[0])},{num(p2[1])}"
+    return d + " Z"
+
+
+def back_torso_path():
+    return smooth_closed(BACK_TORSO)
+
+
+def _back_arms(doc):
+    out = []
+    for side in (-1, 1):
+        d = (f"M{num(side * 172)},50 C{num(side * 205)},120 {num(side * 214)},200 {num(side * 212)},260 "
+             f"C{num(side * 210)},340 {num(side * 204)},420 {num(side * 200)},560")
+        out.append(path(d, fill="none", stroke=P.OUTLINE, stroke_width=66, stroke_linecap="round"))
+        out.append(path(d, fill="none", stroke=P.SKIN, stroke_width=56, stroke_linecap="round"))
+        out.append(path(f"M{num(side * 226)},130 C{num(side * 232)},200 {num(side * 230)},300 {num(side * 222)},420",
+                        fill="none", stroke=P.SKIN_SHADE, stroke_width=12, stroke_linecap="round", opacity=0.8))
+    return "".join(out)
+
+
+def _back_skin(doc):
+    skin = doc.linear([(0, P.SKIN_SHADE), (0.18, P.SKIN), (0.82, P.SKIN), (1, P.SKIN_SHADE)], x1=0, y1=0, x2=1, y2=0)
+    torso = path(back_torso_path(), fill=skin, stroke=P.OUTLINE, stroke_width=LINE, stroke_linejoin="round")
+    shade = dict(fill="none", stroke=P.SKIN_SHADE, stroke_linecap="round")
+    spine = path("M0,40 C-4,140 4,260 0,420", stroke_width=10, opacity=0.7, **shade)
+    blades = (path("M-120,70 C-80,120 -70,170 -96,210", stroke_width=9, opacity=0.8, **shade)
+              + path("M120,70 C80,120 70,170 96,210", stroke_width=9, opacity=0.8, **shade))
+    waist = (path("M-140,330 C-128,360 -128,390 -142,420", stroke_width=8, opacity=0.6, **shade)
+             + path("M140,330 C128,360 128,390 142,420", stroke_width=8, opacity=0.6, **shade))
+    return torso + spine + blades + waist
+
+
+def _back_head(doc, eye_state):
+    hx, hy = BACK_HEAD
+    neck = rect(-40, -40, 80, 56, 20, fill=P.SKIN, stroke=P.OUTLINE, stroke_width=LINE)
+    fill = doc.linear([(0, P.HAIR_LIGHT), (0.5, P.HAIR), (1, P.HAIR_DARK)])
+    hair = ellipse(hx + 10, hy - 6, 118, 104, fill=fill, stroke=P.OUTLINE, stroke_width=LINE)
+    bun = (circle(hx + 70, hy - 92, 46, fill=fill, stroke=P.OUTLINE, stroke_width=LINE)
+           + path(f"M{num(hx + 40)},{num(hy - 110)} C{num(hx + 60)},{num(hy - 130)} {num(hx + 90)},{num(hy - 128)} "
+                  f"{num(hx + 104)},{num(hy - 106)}", fill="none", stroke=P.HAIR_DARK, stroke_width=4, opacity=0.6))
+    strands = path(f"M{num(hx + 90)},{num(hy - 40)} C{num(hx + 100)},{num(hy)} {num(hx + 90)},{num(hy + 40)} "
+                   f"{num(hx + 60)},{num(hy + 70)} M{num(hx + 40)},{num(hy - 70)} C{num(hx + 60)},{num(hy - 20)} "
+                   f"{num(hx + 50)},{num(hy + 30)} {num(hx + 20)},{num(hy + 80)}",
+                   fill="none", stroke=P.HAIR_DARK, stroke_width=4, stroke_linecap="round", opacity=0.5)
+    ex, ey = BACK_EYE
+    skin = doc.radial([(0, "#fff1e8"), (0.7, P.SKIN), (1, P.SKIN_SHADE)], cx=0.45, cy=0.45, r=0.65)
+    face = path(f"M{num(ex + 70)},{num(ey - 60)} C{num(ex + 20)},{num(ey - 78)} {num(ex - 40)},{num(ey - 60)} "
+                f"{num(ex - 52)},{num(ey - 10)} C{num(ex - 58)},{num(ey + 14)} {num(ex - 48)},{num(ey + 22)} "
+                f"{num(ex - 40)},{num(ey + 34)} C{num(ex - 40)},{num(ey + 70)} {num(ex - 10)},{num(ey + 100)} "
+                f"{num(ex + 40)},{num(ey + 104)} C{num(ex + 80)},{num(ey + 104)} {num(ex + 96)},{num(ey + 60)} "
+                f"{num(ex + 96)},{num(ey + 20)} C{num(ex + 96)},{num(ey - 20)} {num(ex + 90)},{num(ey - 50)} "
+                f"{num(ex + 70)},{num(ey - 60)} Z", fill=skin, stroke=P.OUTLINE, stroke_width=LINE,
+               stroke_linejoin="round")
+    ear = (ellipse(ex + 92, ey + 24, 16, 22, fill=P.SKIN, stroke=P.OUTLINE, stroke_width=4)
+           + ellipse(ex + 93, ey + 25, 7, 12, fill=P.SKIN_SHADE))
+    blush = ellipse(ex + 8, ey + 56, 26, 15, fill=P.BLUSH, opacity=0.6, filter=doc.blur(5))
+    inner = _open_eye(doc, -1) if eye_state == "open" else _closed_eye(-1)
+    eye = group(inner, transform=f"translate({num(ex)} {num(ey)}) scale({num(BACK_EYE_SCALE)})")
+    brow = path(f"M{num(ex - 26)},{num(ey - 40)} Q{num(ex)},{num(ey - 54)} {num(ex + 28)},{num(ey - 44)}",
+                fill="none", stroke=P.HAIR_DARK, stroke_width=6, stroke_linecap="round")
+    nose = path(f"M{num(ex - 46)},{num(ey + 26)} Q{num(ex - 40)},{num(ey + 36)} {num(ex - 30)},{num(ey + 34)}",
+                fill="none", stroke="#d99782", stroke_width=4, stroke_linecap="round")
+    mouth = path(f"M{num(ex - 26)},{num(ey + 72)} Q{num(ex - 10)},{num(ey + 84)} {num(ex + 6)},{num(ey + 74)}",
+                 fill="none", stroke=P.LIPS_DARK, stroke_width=5, stroke_linecap="round")
+    fringe_fill = doc.linear([(0, P.HAIR_LIGHT), (1, P.HAIR)])
+    fringe = path(f"M{num(ex + 100)},{num(ey + 40)} C{num(ex + 104)},{num(ey - 20)} {num(ex + 80)},{num(ey - 70)} "
+                  f"{num(ex + 20)},{num(ey - 80)} C{num(ex - 20)},{num(ey - 86)} {num(ex - 50)},{num(ey - 66)} "
+                  f"{num(ex - 58)},{num(ey - 40)} Q{num(ex - 30)},{num(ey - 60)} {num(ex - 4)},{num(ey - 62)} "
+                  f"Q{num(ex + 20)},{num(ey - 50)} {num(ex + 30)},{num(ey - 66)} Q{num(ex + 56)},{num(ey - 40)} "
+                  f"{num(ex + 80)},{num(ey - 46)} Q{num(ex + 80)},{num(ey)} {num(ex + 100)},{num(ey + 40)} Z",
+                  fill=fringe_fill, stroke=P.OUTLINE, stroke_width=LINE, stroke_linejoin="round")
+    return (neck + hair + bun + strands + face + ear + blush + eye + brow + nose + mouth + fringe
+            + bow(doc, hx + 118, hy - 112, 0.55))
+
+
+def lying_back(doc, eye_state="open"):
+    """The girl face down on the spa bed in back space: arms by her sides, her bare back
+    up, her head turned to the picture's left (one eye showing)."""
+    return _back_arms(doc) + _back_skin(doc) + _back_head(doc, eye_state)
 
 # --- pieces for pictures that build her from separate layers -----------------------
 
