@@ -1,0 +1,19 @@
+#pragma once
+// The activity kit: the mechanics the four activity screens share (issue 9, part 3).
+// It sits in the activities layer: it uses engine/core, app/state.h and the shell
+// screens' small helpers (screens/screen_helpers.h), never an activity. Each piece is small and general; the numbers, files and orders of one
+// activity stay in that activity.
+//
+//   tool.h       pickable marker (255/254), box tests, DragTool (follow, probe, slide home)
+//   pages.h      ToolPages: sliding holder, next/previous arrows, press pulse, layer_opacity
+//   strip.h      ThumbStrip: vertical thumbnail strip; contentPoint; the tap rule isTap
+//   rub_sound.h  RubSound: one rub sound per 0.5 s under the keyed timer "rub_Sound"
+//   parking.h    parkingPoint(), park()
+//
+// A finger cancelled rather than lifted ends like a lifted one: the pieces keep no
+// finger state, so the screen's cancelled handler runs its ended path.
+#include "activities/kit/pages.h"
+#include "activities/kit/parking.h"
+#include "activities/kit/rub_sound.h"
+#include "activities/kit/strip.h"
+#include "activities/kit/tool.h"

@@ -1,0 +1,16 @@
+#include "activities/kit/rub_sound.h"
+
+#include "engine/core/app/engine.h"
+#include "engine/core/scene/node.h"
+
+namespace kit {
+
+bool RubSound::rub() {
+    if (owner_ == nullptr || busy_) return false;
+    busy_ = true;
+    ze::Engine::get().audio().playEffect(file_, false, 1, 0, 1);
+    owner_->scheduleOnce([this] { clear(); }, kRubSoundSeconds, kRubSoundKey);
+    return true;
+}
+
+}  // namespace kit
