@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/activity_routes.h"
+#include "app/design.h"
 #include "app/settings.h"
 #include "app/sound_switch.h"
 #include "app/state.h"
@@ -15,9 +16,8 @@
 
 namespace {
 
-constexpr ze::Size kDesignSize{768, 1024};
 // The pictures are drawn for the design size itself.
-constexpr ze::Size kResourceSize{768, 1024};
+constexpr ze::Size kResourceSize = kDesignSize;
 constexpr float kFrameInterval = 0.016666668f;
 
 bool splashFirst = false;

@@ -1,8 +1,9 @@
+#include "app/design.h"
 #include "app/state.h"
 
 namespace {
-constexpr float kDesignShort = 768;
-constexpr float kDesignLong = 1024;
+constexpr float kDesignShort = kDesignSize.width;
+constexpr float kDesignLong = kDesignSize.height;
 
 bool isPortrait() { return screenSize.width < screenSize.height; }
 }  // namespace

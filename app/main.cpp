@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/game_app.h"
+#include "app/game_options.h"
 #include "app/native_init.h"
 #include "bridge/desktop/desktop_host.h"
 #include "bridge/script_callbacks.h"
@@ -17,13 +18,13 @@
 
 namespace {
 
-int playGame(ze::Application& game, const ze::RuntimeOptions& opts) {
+int playGame(ze::Application& game, const ze::RuntimeOptions& opts, GameOptions gameOpts) {
     if (opts.headless) {
-        return ze::runHeadless(game, opts, ze::makeOffscreenRenderer, bridge_script::callbacks(),
-                               bridge_script::argumentChecks());
+        return ze::runHeadless(game, opts, ze::makeOffscreenRenderer,
+                               {bridge_script::callbacks(), bridge_script::argumentChecks(), std::move(gameOpts.hostLacks)});
     }
     desktop::DesktopHostConfig config;
-    config.bannerScale = opts.bannerScale;
+    config.bannerScale = gameOpts.bannerScale;
     config.quit = ze::requestDesktopQuit;
     desktop::DesktopHost host(std::move(config));
     return ze::runDesktop(game, opts);
@@ -41,19 +42,21 @@ int playDemo(const ze::RuntimeOptions& opts) {
 
 int main(int argc, char** argv) {
     std::string error;
-    auto opts = ze::parseRuntimeOptions(argc, argv, &error);
+    GameOptions gameOpts;
+    const std::vector<ze::AppFlag> appFlags = gameFlags(&gameOpts);
+    auto opts = ze::parseRuntimeOptions(argc, argv, &error, appFlags);
     if (!opts) {
         std::fprintf(stderr, "zenthora: %s\n", error.c_str());
         return 2;
     }
     if (opts->help) {
-        std::fputs(ze::runtimeUsage("zenthora").c_str(), stdout);
+        std::fputs(ze::runtimeUsage("zenthora", appFlags).c_str(), stdout);
         return 0;
     }
     if (opts->assetDirs.empty()) opts->assetDirs.push_back(ZEN_ASSET_DIR);
     if (opts->demo) {
         return playDemo(*opts);
     }
-    GameApp::startWithSplash(opts->splash);
-    return playGame(*nativeAppInit(nullptr), *opts);
+    GameApp::startWithSplash(gameOpts.splash);
+    return playGame(*nativeAppInit(nullptr), *opts, std::move(gameOpts));
 }

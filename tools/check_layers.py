@@ -18,7 +18,8 @@ import sys
 
 # (layer, path patterns, layers it may include)
 LAYERS = [
-    ("root", ["app/main.cpp", "app/game_app.*", "app/native_init.*", "app/activity_routes.*", "bridge/jni/*"],
+    ("root", ["app/main.cpp", "app/game_app.*", "app/native_init.*", "app/activity_routes.*", "app/game_options.*",
+              "bridge/jni/*"],
      {"*"}),
     ("desktop-host", ["bridge/desktop/*"], {"bridge", "state", "core"}),
     ("kit", ["activities/kit/*"], {"screens", "bridge", "state", "core"}),

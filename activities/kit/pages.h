@@ -1,5 +1,5 @@
 #pragma once
-// Tool pages of the two spas (Parts 5.4, 6.3): pages side by side in a holder that
+// Tool pages of the two spas: pages side by side in a holder that
 // slides one page width per turn, a next and a previous arrow (opacity 255 active, 150
 // refused), the arrow's press pulse, and the marking of which page's tools are
 // pickable (the screens' layer_opacity).

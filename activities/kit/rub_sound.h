@@ -1,5 +1,5 @@
 #pragma once
-// The rub-sound limiter of the two spas (Parts 5.3, 6.2): while the player rubs, the rub
+// The rub-sound limiter of the two spas: while the player rubs, the rub
 // sound starts at most once every half second.
 #include <string>
 

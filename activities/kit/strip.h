@@ -1,5 +1,5 @@
 #pragma once
-// Thumbnail strips of the makeover screens (Parts 7.2, 8.2): a vertical scroll view of
+// Thumbnail strips of the makeup and dress-up screens: a vertical scroll view of
 // thumbnails stacked from the bottom, opened and closed by scaling, the window showing
 // the top of the column; and the tap-versus-scroll rule.
 #include <cstddef>
@@ -26,7 +26,8 @@ inline constexpr float kTapSlop = 10;
 
 // --- content points -------------------------------------------------------------
 // Which content-offset axes to take off a point in a scroll view's window coordinates.
-// Part 7.2 takes off x only for the icon strip and y only for the thumbnails; Part 8.2 both.
+// The makeup screen takes off x only for its icon strip and y only for its thumbnails;
+// the dress-up screen takes off both.
 enum class OffsetAxes { X, Y, XY };
 
 // A world (drawing) point converted into the scroll view's window coordinates, minus
@@ -60,7 +61,7 @@ public:
     // first width, viewHeight); content size (contentWidthFactor × first width, y);
     // vertical; window at (panelX × panel width − view width / 2, panelY × panel height)
     // in the panel's space; content offset at the top (scrollToTop). The strip is left at
-    // scale 1: close it as the activity's Part says (close(0), or setScale(0)).
+    // scale 1: the activity closes it its own way (close(0), or setScale(0)).
     static ThumbStrip build(ze::Node* panel, const std::vector<std::string>& files, const StripLayout& layout);
 
     [[nodiscard]] ze::ScrollView* view() const { return view_; }
@@ -81,14 +82,15 @@ public:
     [[nodiscard]] bool isCollapsed() const;
     // True when the world point, in the panel's space, lies on the window rectangle
     // (origin the strip's position, size its view size). This test ignores the strip's
-    // scale, as Part 8.2 does; the thumbnail tests below then refuse a collapsed strip.
+    // scale (the dress-up screen's window test); the thumbnail tests below then refuse a
+    // collapsed strip.
     [[nodiscard]] bool windowContains(ze::Vec2 worldPoint) const;
     // contentPoint() of this strip.
     [[nodiscard]] std::optional<ze::Vec2> contentPoint(ze::Vec2 worldPoint, OffsetAxes axes = OffsetAxes::XY) const;
     // Indices (from 0) of every thumbnail whose box contains the content point, in order
-    // (Part 7.2 handles each); none for a collapsed strip.
+    // (the makeup screen handles each); none for a collapsed strip.
     [[nodiscard]] std::vector<size_t> thumbsAt(ze::Vec2 worldPoint, OffsetAxes axes) const;
-    // The first such index (Part 8.2 stops there), or none.
+    // The first such index (the dress-up screen stops there), or none.
     [[nodiscard]] std::optional<size_t> firstThumbAt(ze::Vec2 worldPoint, OffsetAxes axes) const;
 
 private:

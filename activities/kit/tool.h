@@ -1,5 +1,5 @@
 #pragma once
-// The draggable tool of the two spas (Parts 5.2, 6.2): the pickable marker, box tests,
+// The draggable tool of the two spas: the pickable marker, box tests,
 // the node that follows the finger at an offset, the optional invisible hit probe, and
 // the slide home. A DragTool holds plain pointers into the scene graph and starts only
 // actions on those nodes, so it leaves nothing behind once its nodes have gone.
@@ -29,7 +29,7 @@ void setPickable(ze::Node* tool, bool pickable);
 
 // --- boxes ----------------------------------------------------------------------
 // Boxes are the engine's bounding boxes, each in its own node's parent space, compared
-// as they stand without any conversion (as the Parts do).
+// as they stand, without any conversion between the two spaces.
 
 // True when the point lies on the node's bounding box (edges included; a box of no
 // extent contains nothing). False for a null node.

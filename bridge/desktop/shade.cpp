@@ -1,16 +1,16 @@
 #include "bridge/desktop/shade.h"
 
+#include "engine/core/app/engine.h"
 #include "engine/core/render/draw_list.h"
 
 namespace desktop {
 namespace {
-constexpr ze::Size kDesign{768, 1024};
 constexpr int kDarkness = 110;  // of 255
 }  // namespace
 
 Shade* Shade::create() {
     Shade* shade = ze::createAutoreleased<Shade>();
-    shade->setContentSize(kDesign);
+    shade->setContentSize(ze::Engine::get().director().designSize());
     shade->setAnchorPoint({0, 0});
     return shade;
 }
@@ -18,7 +18,8 @@ Shade* Shade::create() {
 void Shade::draw(ze::DrawList& out, const ze::Affine& world, uint8_t displayedOpacity) {
     ze::DrawCommand cmd;
     cmd.globalZ = globalZOrder();
-    const ze::Vec2 corners[4] = {{0, 0}, {kDesign.width, 0}, {0, kDesign.height}, {kDesign.width, kDesign.height}};
+    const ze::Size size = contentSize();
+    const ze::Vec2 corners[4] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
     const auto alpha = static_cast<uint8_t>(kDarkness * displayedOpacity / 255);
     for (int i = 0; i < 4; ++i) {
         ze::Vertex& v = cmd.quad.v[i];

@@ -35,16 +35,16 @@ void applyWindowSize(const RuntimeOptions& opts, std::ostream& err) {
 
 }  // namespace
 
-int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory makeRenderer, HostCallbacks callbacks,
-                HostArgumentChecks checks, std::ostream& out, std::ostream& err) {
+int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory makeRenderer, HeadlessHost host,
+                std::ostream& out, std::ostream& err) {
     std::optional<Script> script;
     if (opts.scriptFile) {
-        script = loadScript(*opts.scriptFile, callbacks, checks, err);
+        script = loadScript(*opts.scriptFile, host.callbacks, host.checks, err);
         if (!script) return 2;
     }
     prepareEngine(opts);
     Engine& engine = Engine::get();
-    engine.setMethodLookup(std::make_unique<ScriptHost>(opts.hostLacks));
+    engine.setMethodLookup(std::make_unique<ScriptHost>(std::move(host.lacking)));
     engine.setUrlOpener({});  // the trace line `url ADDRESS` is all a headless run shows
 
     std::optional<FrameStats> stats;
@@ -52,7 +52,7 @@ int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory ma
     {
         ScriptRunner runner(out, err);
         runner.setApplication(&app);
-        runner.setHostCallbacks(std::move(callbacks), std::move(checks));
+        runner.setHostCallbacks(std::move(host.callbacks), std::move(host.checks));
         if (stats) runner.setFrameStats(&*stats);
         if (!app.onLaunch()) {
             err << "the application could not start\n";

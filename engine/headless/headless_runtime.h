@@ -4,6 +4,8 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "engine/core/app/runtime_options.h"
 #include "engine/core/math/geometry.h"
@@ -17,9 +19,18 @@ class Renderer;
 // Makes the renderer for a frame size in pixels; may be empty or give nullptr (then nothing is drawn).
 using RendererFactory = std::function<std::unique_ptr<Renderer>(Size framePixels)>;
 
+// The host of a headless run: the callbacks a script may fire (`host NAME ARG`),
+// the checks of their arguments, and the host methods the script host acts as if
+// it lacked (every other method is found and traced).
+struct HeadlessHost {
+    HostCallbacks callbacks;
+    HostArgumentChecks checks;
+    std::set<std::string> lacking;
+};
+
 // Returns the exit status: 0 after a full run, 2 for a script that cannot be
 // read or parsed (nothing plays then), 1 when the application cannot launch.
-int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory makeRenderer, HostCallbacks callbacks,
-                HostArgumentChecks checks = {}, std::ostream& out = std::cout, std::ostream& err = std::cerr);
+int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory makeRenderer, HeadlessHost host = {},
+                std::ostream& out = std::cout, std::ostream& err = std::cerr);
 
 }  // namespace ze

@@ -59,7 +59,7 @@ TEST_F(HeadlessRun, DemoTraceOfTimersActionsTouchesAndBackKey) {
         "wait 5\n"
         "foreground\n"
         "wait 1\n");
-    ASSERT_EQ(runHeadless(app, options(script), {}, {}, {}, out, err), 0) << err.str();
+    ASSERT_EQ(runHeadless(app, options(script), {}, {}, out, err), 0) << err.str();
     EXPECT_EQ(out.str(),
               "0.000 scene DemoLayer\n"
               "1.000 log demo: one-shot timer fired\n"
@@ -83,13 +83,12 @@ TEST_F(HeadlessRun, AppliesWindowDataDirectoryAndHostLacks) {
     DemoApp app;
     RuntimeOptions o = options(writeScript("wait 0.1\n"));
     o.window = Size(384, 512);
-    o.hostLacks = {"showAd"};
     std::optional<Size> askedFor;
     RendererFactory factory = [&](Size pixels) -> std::unique_ptr<Renderer> {
         askedFor = pixels;
         return nullptr;  // a factory may fail: the run goes on without drawing
     };
-    ASSERT_EQ(runHeadless(app, o, factory, {}, {}, out, err), 0) << err.str();
+    ASSERT_EQ(runHeadless(app, o, factory, {{}, {}, {"showAd"}}, out, err), 0) << err.str();
     EXPECT_EQ(askedFor, Size(384, 512));
     EXPECT_EQ(Engine::get().director().view()->frameSize(), Size(384, 512));
     EXPECT_EQ(Engine::get().files().writableDirectory(), (dir_ / "data").string() + "/");
@@ -104,7 +103,7 @@ TEST_F(HeadlessRun, ABadScriptStopsBeforeLaunch) {
     DemoApp app;
     const std::string script = writeScript("wait 1\n\nhost resetViewScale x\n");
     HostCallbacks callbacks{{"resetViewScale", [](const std::optional<std::string>&) {}}};
-    EXPECT_EQ(runHeadless(app, options(script), {}, callbacks, {{"resetViewScale", numberArgument()}}, out, err), 2);
+    EXPECT_EQ(runHeadless(app, options(script), {}, {callbacks, {{"resetViewScale", numberArgument()}}, {}}, out, err), 2);
     EXPECT_EQ(err.str(), script + ":3: host resetViewScale: 'x' is not a number\n");
     EXPECT_EQ(out.str(), "");
     EXPECT_FALSE(Engine::get().director().runningScene());
@@ -113,7 +112,7 @@ TEST_F(HeadlessRun, ABadScriptStopsBeforeLaunch) {
 TEST_F(HeadlessRun, AMissingScriptFileSaysSo) {
     DemoApp app;
     const std::string missing = (dir_ / "nope.zs").string();
-    EXPECT_EQ(runHeadless(app, options(missing), {}, {}, {}, out, err), 2);
+    EXPECT_EQ(runHeadless(app, options(missing), {}, {}, out, err), 2);
     EXPECT_EQ(err.str(), missing + ": cannot read the script; check the path given to --script\n");
 }
 
@@ -122,7 +121,7 @@ TEST_F(HeadlessRun, FramesWithoutAScriptRunThatMany) {
     RuntimeOptions o = options("");
     o.scriptFile.reset();
     o.frames = 90;
-    ASSERT_EQ(runHeadless(app, o, {}, {}, {}, out, err), 0);
+    ASSERT_EQ(runHeadless(app, o, {}, {}, out, err), 0);
     EXPECT_EQ(out.str(),
               "0.000 scene DemoLayer\n"
               "1.000 log demo: one-shot timer fired\n"

@@ -19,19 +19,16 @@ std::optional<RuntimeOptions> parseArgs(std::vector<std::string> args, std::stri
 TEST(RuntimeOptions, ReadsEveryFlag) {
     std::string error;
     auto o = parseArgs({"--headless", "--script", "a.zs", "--data", "/tmp/d", "--assets", "p1", "--assets", "p2",
-                        "--seed", "7", "--splash", "--demo", "--frame-report", "--banner-scale", "0.85", "--window",
-                        "384x512", "--host-lacks", "showAd", "--host-lacks", "hideAd"},
+                        "--seed", "7", "--demo", "--frame-report", "--window", "384x512"},
                        &error);
     ASSERT_TRUE(o) << error;
-    EXPECT_TRUE(o->headless && o->splash && o->demo && o->frameReport);
+    EXPECT_TRUE(o->headless && o->demo && o->frameReport);
     EXPECT_FALSE(o->help);
     EXPECT_EQ(o->scriptFile, "a.zs");
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->assetDirs, (std::vector<std::string>{"p1", "p2"}));
     EXPECT_EQ(o->seed, 7u);
-    EXPECT_EQ(o->bannerScale, 0.85f);
     EXPECT_EQ(o->window, Size(384, 512));
-    EXPECT_EQ(o->hostLacks, (std::set<std::string>{"showAd", "hideAd"}));
     EXPECT_FALSE(o->frames);
 }
 
@@ -58,9 +55,6 @@ TEST(RuntimeOptions, RefusesUnknownFlagsAndBadValuesInOneLine) {
         {{"--seed", "12abc"}, "bad value '12abc' for --seed: expected a whole number of 0 or more, e.g. --seed 1"},
         {{"--window", "800"}, "bad value '800' for --window: expected width x height in pixels, e.g. --window 768x1024"},
         {{"--window", "0x600"}, "bad value '0x600' for --window: expected width x height in pixels, e.g. --window 768x1024"},
-        {{"--banner-scale", "0"}, "bad value '0' for --banner-scale: expected a number above 0, e.g. --banner-scale 0.9"},
-        {{"--banner-scale", "inf"},
-         "bad value 'inf' for --banner-scale: expected a number above 0, e.g. --banner-scale 0.9"},
         {{"--headless", "--frames", "x"}, "bad value 'x' for --frames: expected a whole number of frames, e.g. --frames 600"},
         {{"--script", "a.zs"}, "--script plays in the headless runtime: add --headless"},
         {{"--headless"}, "--headless needs something to run: add --script FILE or --frames N"},

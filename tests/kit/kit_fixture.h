@@ -57,7 +57,7 @@ protected:
 
     [[nodiscard]] int countTrace(const std::string& line) const;
 
-    // The spa screens' touch handling on the kit (Parts 5.2, 5.4, 6.2, 6.3): touch began
+    // The spa screens' touch handling on the kit: touch began
     // runs the arrow step, then tests every tool in order (a later hit wins); moved
     // carries the selected tool; ended (and cancelled) deselects, then slides it home.
     void useSpaHandlers();

@@ -12,7 +12,7 @@ const ze::Vec2 kPrev{60, 60};
 const ze::Vec2 kToolAt{200, 100};
 
 // Three pages side by side in a holder, one tool each at the same page position, as
-// the spas build them (Parts 5.1, 6.1).
+// the spas build them.
 class PagesTest : public KitTest {
 protected:
     void SetUp() override {
@@ -56,7 +56,7 @@ TEST_F(PagesTest, FirstLook) {
     EXPECT_EQ(tool[2]->opacity(), 254);
 }
 
-// Issue 9's check: a hidden page's tool is not pickable, though its box (in its page's
+// A hidden page's tool is not pickable, though its box (in its page's
 // space) covers the touch point. After a turn the new page's tools are pickable at once,
 // while the holder still slides.
 TEST_F(PagesTest, HiddenPageToolNotPickable) {
@@ -117,7 +117,7 @@ TEST_F(PagesTest, TurnsOnePageAtATimeAndRefusesAtTheEnds) {
 }
 
 // The reset hook runs right after the index changed, before the other arrow is lit and
-// before the tools are marked (step 2 of Parts 5.4 and 6.3).
+// before the tools are marked.
 TEST_F(PagesTest, ResetRunsAtStepTwo) {
     int calls = 0;
     screen->pages.setOnTurn([&] {

@@ -22,7 +22,7 @@ protected:
         writeImage("thumb_c.png", 100, 100);
         panel = sprite("panel.png", {600, 500});
     }
-    // Makeup's numbers (Part 7.2): 30 between thumbnails, 1.2 × width, at 0.7 and 0.075.
+    // The makeup screen's numbers: 30 between thumbnails, 1.2 × width, at 0.7 and 0.075.
     static kit::StripLayout makeup() {
         kit::StripLayout l;
         l.gap = 30;
@@ -49,14 +49,14 @@ TEST_F(StripTest, StacksFromTheBottomWithTheTopInTheWindow) {
     EXPECT_EQ(strip.thumb(3), nullptr);
     EXPECT_FLOAT_EQ(strip.view()->viewSize().width, 1.2f * 100);
     EXPECT_EQ(strip.view()->viewSize().height, 600);
-    EXPECT_EQ(strip.view()->contentSize(), ze::Size(400, 330));  // ends with a gap, as Part 7.2 adds it
+    EXPECT_EQ(strip.view()->contentSize(), ze::Size(400, 330));  // ends with a gap: one is added after every thumbnail
     EXPECT_EQ(strip.view()->direction(), ze::ScrollView::Direction::Vertical);
     EXPECT_FLOAT_EQ(strip.view()->position().x, 0.7f * 200 - 0.5f * (1.2f * 100));
     EXPECT_FLOAT_EQ(strip.view()->position().y, 0.075f * 800);
     EXPECT_EQ(strip.view()->contentOffset(), ze::Vec2(0, 600 - 330));
     EXPECT_EQ(strip.view()->scaleX(), 1);  // the activity closes it its own way
 
-    // Dress-up's numbers (Part 8.2): no gap.
+    // The dress-up screen's numbers: no gap.
     kit::StripLayout dress;
     dress.viewWidthFactor = 1.1f;
     dress.panelX = 0.65f;
@@ -89,7 +89,7 @@ TEST_F(StripTest, TapFindsTheThumbnailThroughScrollAndScale) {
     EXPECT_EQ(strip.view()->contentOffset(), ze::Vec2(0, 270));
 }
 
-// Issue 9's check: a strip at scale 0 takes no tap and produces no NaN. The column is
+// A strip at scale 0 takes no tap and produces no NaN. The column is
 // taller than the window, so the naive conversion (every point to the origin at scale
 // 0, minus a negative offset) would land on a thumbnail's left edge.
 TEST_F(StripTest, StripAtScaleZeroTakesNoTapAndNoNaN) {
@@ -106,7 +106,7 @@ TEST_F(StripTest, StripAtScaleZeroTakesNoTapAndNoNaN) {
     EXPECT_TRUE(naiveHits) << "the guard would not be needed";
 
     EXPECT_TRUE(strip.isCollapsed());
-    EXPECT_TRUE(strip.windowContains(inWindow));  // Part 8.2's window test ignores the scale
+    EXPECT_TRUE(strip.windowContains(inWindow));  // the window test ignores the scale
     for (auto axes : {kit::OffsetAxes::X, kit::OffsetAxes::Y, kit::OffsetAxes::XY}) {
         EXPECT_FALSE(strip.contentPoint(inWindow, axes).has_value());
         EXPECT_TRUE(strip.thumbsAt(inWindow, axes).empty());
@@ -167,7 +167,7 @@ TEST(TapRule, LessThanTenUnits) {
     EXPECT_FALSE(kit::isTap({100, 100}, {100, 90}));
 }
 
-// Issue 9's check through real fingers, in the screen's coordinates: a drag of exactly 10
+// Through real fingers, in the screen's coordinates: a drag of exactly 10
 // units is not a tap, 9.99 is, and a cancelled finger is judged where it last was.
 TEST_F(StripTest, TapsThroughTheScreensHandlers) {
     ze::Vec2 start;

@@ -34,7 +34,7 @@ TEST_F(ToolTest, PickableMarkerIsExactly255) {
     EXPECT_FALSE(kit::DragTool().canPick(kHome));
 }
 
-// Issue 9's check: a tool is not pickable while it slides home.
+// A tool is not pickable while it slides home.
 TEST_F(ToolTest, NotPickableWhileSlidingHome) {
     ze::Sprite* icon = sprite("tool.png", kHome);
     screen->tools.push_back(kit::DragTool(icon, icon, kHome));
@@ -68,7 +68,7 @@ TEST_F(ToolTest, NotPickableWhileSlidingHome) {
     EXPECT_EQ(screen->selected, 1);
 }
 
-// Issue 9's check: a finger cancelled rather than lifted slides the tool home too.
+// A finger cancelled rather than lifted slides the tool home too.
 TEST_F(ToolTest, CancelledFingerSlidesToolHome) {
     ze::Sprite* icon = sprite("tool.png", kHome);
     screen->tools.push_back(kit::DragTool(icon, icon, kHome).withLift(300, 250));

@@ -1,5 +1,6 @@
 #include "engine/core/app/runtime_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -39,7 +40,6 @@ struct Flag {
 const std::map<std::string_view, Flag>& flags() {
     static const std::map<std::string_view, Flag> table = {
         {"--headless", {nullptr, [](RuntimeOptions& o, std::string_view) { o.headless = true; return std::string(); }}},
-        {"--splash", {nullptr, [](RuntimeOptions& o, std::string_view) { o.splash = true; return std::string(); }}},
         {"--demo", {nullptr, [](RuntimeOptions& o, std::string_view) { o.demo = true; return std::string(); }}},
         {"--frame-report",
          {nullptr, [](RuntimeOptions& o, std::string_view) { o.frameReport = true; return std::string(); }}},
@@ -48,8 +48,6 @@ const std::map<std::string_view, Flag>& flags() {
         {"--data", {"DIR", [](RuntimeOptions& o, std::string_view v) { o.dataDir = std::string(v); return std::string(); }}},
         {"--assets",
          {"DIR", [](RuntimeOptions& o, std::string_view v) { o.assetDirs.emplace_back(v); return std::string(); }}},
-        {"--host-lacks",
-         {"METHOD", [](RuntimeOptions& o, std::string_view v) { o.hostLacks.emplace(v); return std::string(); }}},
         {"--seed",
          {"N",
           [](RuntimeOptions& o, std::string_view v) {
@@ -62,14 +60,6 @@ const std::map<std::string_view, Flag>& flags() {
               o.frames = parseNumber<uint64_t>(v);
               return o.frames ? std::string() : std::string("a whole number of frames, e.g. --frames 600");
           }}},
-        {"--banner-scale",
-         {"R",
-          [](RuntimeOptions& o, std::string_view v) {
-              auto r = parseNumber<float>(v);
-              if (!r || !std::isfinite(*r) || *r <= 0) return std::string("a number above 0, e.g. --banner-scale 0.9");
-              o.bannerScale = *r;
-              return std::string();
-          }}},
         {"--window",
          {"WxH",
           [](RuntimeOptions& o, std::string_view v) {
@@ -80,9 +70,21 @@ const std::map<std::string_view, Flag>& flags() {
     return table;
 }
 
+// The runtime's flag of that name, or the application's, as one kind of entry.
+std::optional<Flag> findFlag(std::string_view name, const std::vector<AppFlag>& appFlags) {
+    if (auto it = flags().find(name); it != flags().end()) return it->second;
+    for (const AppFlag& app : appFlags) {
+        if (app.name == name) {
+            return Flag{app.valueName, [apply = app.apply](RuntimeOptions&, std::string_view v) { return apply(v); }};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-std::optional<RuntimeOptions> parseRuntimeOptions(int argc, char** argv, std::string* error) {
+std::optional<RuntimeOptions> parseRuntimeOptions(int argc, char** argv, std::string* error,
+                                                  const std::vector<AppFlag>& appFlags) {
     RuntimeOptions opts;
     auto fail = [&](std::string message) -> std::optional<RuntimeOptions> {
         if (error) *error = std::move(message);
@@ -90,15 +92,14 @@ std::optional<RuntimeOptions> parseRuntimeOptions(int argc, char** argv, std::st
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        auto it = flags().find(arg);
-        if (it == flags().end()) return fail("unknown option '" + std::string(arg) + "' (see --help)");
-        const Flag& flag = it->second;
+        const std::optional<Flag> flag = findFlag(arg, appFlags);
+        if (!flag) return fail("unknown option '" + std::string(arg) + "' (see --help)");
         std::string_view value;
-        if (flag.valueName) {
-            if (i + 1 >= argc) return fail(std::string(arg) + " needs a value: " + arg.data() + " " + flag.valueName);
+        if (flag->valueName) {
+            if (i + 1 >= argc) return fail(std::string(arg) + " needs a value: " + arg.data() + " " + flag->valueName);
             value = argv[++i];
         }
-        if (std::string complaint = flag.apply(opts, value); !complaint.empty())
+        if (std::string complaint = flag->apply(opts, value); !complaint.empty())
             return fail("bad value '" + std::string(value) + "' for " + std::string(arg) + ": expected " + complaint);
     }
     if (opts.help) return opts;
@@ -109,8 +110,8 @@ std::optional<RuntimeOptions> parseRuntimeOptions(int argc, char** argv, std::st
     return opts;
 }
 
-std::string runtimeUsage(const std::string& program) {
-    return "usage: " + program + " [options]\n"
+std::string runtimeUsage(const std::string& program, const std::vector<AppFlag>& appFlags) {
+    std::string usage = "usage: " + program + " [options]\n"
            "  --headless            run without a window on a simulated clock\n"
            "  --script FILE         play a script of input and waits (headless)\n"
            "  --frames N            run N frames, then exit (headless, without a script)\n"
@@ -118,12 +119,15 @@ std::string runtimeUsage(const std::string& program) {
            "  --assets DIR          asset directory; may be given several times\n"
            "  --seed N              make random numbers repeatable\n"
            "  --window WxH          frame size in pixels\n"
-           "  --splash              start with the splash screen\n"
            "  --demo                run the engine demonstration scene\n"
            "  --frame-report        print frame times and peak memory at exit\n"
-           "  --banner-scale R      the host reports this view scale after start\n"
-           "  --host-lacks METHOD   the script host acts as if it lacked METHOD\n"
            "  --help                show this text\n";
+    for (const AppFlag& flag : appFlags) {
+        std::string left = "  " + flag.name + (flag.valueName ? std::string(" ") + flag.valueName : "");
+        left.resize(std::max<size_t>(left.size() + 1, 24), ' ');
+        usage += left + flag.help + "\n";
+    }
+    return usage;
 }
 
 void prepareEngine(const RuntimeOptions& opts) {

@@ -1,9 +1,10 @@
 #pragma once
 // Command-line options shared by the headless and desktop runtimes.
 #include <cstdint>
+#include <functional>
 #include <optional>
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math/geometry.h"
@@ -16,22 +17,30 @@ struct RuntimeOptions {
     std::optional<std::string> dataDir;   // the writable directory
     std::vector<std::string> assetDirs;   // empty: the caller's default pack directory
     std::optional<uint64_t> seed;
-    bool splash = false;
     bool demo = false;
     bool frameReport = false;
-    std::optional<float> bannerScale;
     std::optional<Size> window;           // frame size in pixels
-    std::set<std::string> hostLacks;      // host methods the script host pretends not to have
     std::optional<uint64_t> frames;       // headless without a script: frames to run
     bool help = false;
 };
 
-// Parses the command line. On an unknown flag or a bad value: nothing, and one
-// line in *error that says what to change. --help gives options with help set.
-[[nodiscard]] std::optional<RuntimeOptions> parseRuntimeOptions(int argc, char** argv, std::string* error);
+// A flag of the application's own, parsed beside the runtime's flags.
+struct AppFlag {
+    std::string name;                // "--splash"
+    const char* valueName = nullptr; // nullptr: a switch without a value
+    std::string help;                // one line for --help
+    // Takes the value ("" for a switch); returns a complaint about it, or "" when it is good.
+    std::function<std::string(std::string_view value)> apply;
+};
+
+// Parses the command line: the runtime's flags and the application's. On an unknown
+// flag or a bad value: nothing, and one line in *error that says what to change.
+// --help gives options with help set.
+[[nodiscard]] std::optional<RuntimeOptions> parseRuntimeOptions(int argc, char** argv, std::string* error,
+                                                                const std::vector<AppFlag>& appFlags = {});
 
 // The text printed for --help.
-[[nodiscard]] std::string runtimeUsage(const std::string& program);
+[[nodiscard]] std::string runtimeUsage(const std::string& program, const std::vector<AppFlag>& appFlags = {});
 
 // File name of the key-value store inside the writable directory.
 inline constexpr const char* kStoreFileName = "settings.store";

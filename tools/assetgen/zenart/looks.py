@@ -21,7 +21,7 @@ from dataclasses import dataclass, field
 
 from . import girl
 from . import palette as P
-from .svg import circle, ellipse, group, heart, num, path, rect, rounded_star
+from .svg import circle, ellipse, group, heart, num, path, rounded_star, sparkle
 
 COUNT = 10
 KINDS = ("hair", "earring", "iris", "eyeshadow", "lashes", "lips")
@@ -373,6 +373,287 @@ def earrings(doc, n, x, y, scale):
     return _placed(body, x, y, scale)
 
 
+# --- eyes: iris colours, eyeshadow, lashes -----------------------------------------
+
+@dataclass(frozen=True)
+class Iris:
+    light: str
+    main: str
+    dark: str
+    mark: str  # the shape in it: "round", "star", "big", "ring", "heart", "twinkle", "petals", "moon", "dots", "rainbow"
+
+
+IRISES = {
+    1: Iris("#8fe6dc", P.IRIS, P.IRIS_DARK, "round"),
+    2: Iris(P.SKY_LIGHT, P.SKY, P.SKY_DARK, "star"),
+    3: Iris("#d8a070", "#8a5430", "#4e2a14", "big"),
+    4: Iris("#b8f0a0", "#3fb44a", "#1c6e2a", "ring"),
+    5: Iris(P.LILAC_LIGHT, "#9a6ef0", "#5a30b0", "heart"),
+    6: Iris(P.PINK_LIGHT, P.PINK, "#b8306e", "twinkle"),
+    7: Iris(P.SUN_LIGHT, "#f2b030", "#b06a10", "petals"),
+    8: Iris("#f2f2f8", "#a8acc0", "#5e6278", "moon"),
+    9: Iris("#8a9cff", "#3446b8", "#18205e", "dots"),
+    10: Iris("#ffffff", P.CORAL, P.LILAC_DARK, "rainbow"),
+}
+
+PUPIL = "#20303a"
+
+
+def _iris_body(doc, look):
+    """One iris and its pupil at the eye's centre (eye space: the white is ellipse (0, 4) 50 x 56)."""
+    if look.mark == "rainbow":
+        fill = doc.radial([(0, P.SUN_LIGHT), (0.35, P.SUN), (0.55, P.MINT), (0.75, P.SKY), (1, P.LILAC_DARK)],
+                          cx=0.5, cy=0.5, r=0.5)
+    else:
+        fill = doc.radial([(0, look.light), (0.55, look.main), (1, look.dark)], cx=0.5, cy=0.62, r=0.6)
+    out = [circle(0, 14, 41, fill=fill, stroke=look.dark, stroke_width=3)]
+    mark = look.mark
+    if mark == "ring":
+        out.append(circle(0, 14, 30, fill="none", stroke=look.dark, stroke_width=5, opacity=0.7))
+    if mark == "petals":
+        out += [ellipse(0, -8, 7, 14, fill=look.light, opacity=0.8, transform=f"rotate({a} 0 14)")
+                for a in range(0, 360, 45)]
+    if mark == "heart":
+        out.append(path(heart(0, 16, 46), fill=PUPIL))
+    elif mark == "big":
+        out.append(circle(0, 14, 27, fill=PUPIL))
+    elif mark != "rainbow":
+        out.append(circle(0, 14, 20, fill=PUPIL))
+    else:
+        out.append(circle(0, 14, 17, fill=PUPIL))
+    if mark == "star":
+        out.append(path(rounded_star(-14, -2, 16, 7), fill=P.WHITE))
+    elif mark == "twinkle":
+        out.append(path(sparkle(-14, -2, 30), fill=P.WHITE) + path(sparkle(16, 30, 14), fill=P.WHITE))
+    elif mark == "moon":
+        out.append(path("M-4,-10 C-26,-8 -30,18 -12,26 C-30,22 -36,-4 -18,-12 Z", fill=P.WHITE))
+    elif mark == "dots":
+        out += [circle(x, y, r, fill=P.WHITE) for x, y, r in ((-15, -4, 9), (14, 2, 4), (-20, 30, 3), (20, 30, 5),
+                                                              (4, 44, 3))]
+    else:
+        out.append(circle(-15, -4, 13, fill=P.WHITE))
+    if mark not in ("twinkle", "dots"):
+        out.append(circle(15, 30, 6, fill=P.WHITE, opacity=0.9))
+    return "".join(out)
+
+
+def _both_eyes(draw):
+    return "".join(group(draw(side), transform=f"translate({side * girl.EYE_X} 0)") for side in (-1, 1))
+
+
+def irises(doc, n, x, y, scale):
+    """Eye colour n in both eyes, kept inside the eye whites."""
+    _check(n)
+    look = IRISES[n]
+    clip = doc.clip(ellipse(0, 4, 48, 54))
+    return _placed(_both_eyes(lambda side: group(_iris_body(doc, look), clip_path=clip)), x, y, scale)
+
+
+@dataclass(frozen=True)
+class Shadow:
+    colours: tuple  # from the lid up
+    shape: str      # "soft", "wing", "glitter", "stripes", "stars"
+
+
+EYESHADOWS = {
+    1: Shadow((P.PINK, P.PINK_LIGHT), "soft"),
+    2: Shadow((P.SKY_DARK, P.SKY_LIGHT), "soft"),
+    3: Shadow((P.LILAC_DARK, P.LILAC), "wing"),
+    4: Shadow((P.MINT_DARK, P.MINT_LIGHT), "soft"),
+    5: Shadow((P.SUN_DARK, P.SUN), "glitter"),
+    6: Shadow((P.PINK_DARK, P.LILAC), "wing"),
+    7: Shadow((P.CORAL, P.SUN, P.MINT, P.SKY), "stripes"),
+    8: Shadow(("#6a6478", "#b8b2c4"), "soft"),
+    9: Shadow(("#e8602a", P.SUN), "wing"),
+    10: Shadow((P.MINT_DARK, P.SKY), "stars"),
+}
+
+
+def _shadow_outline(shape, o):
+    # above the lid, to below the brow; the outer corner is at +o
+    if shape == "wing":
+        return (f"M{-56 * o},10 C{-62 * o},-78 {30 * o},-100 {66 * o},-64 L{104 * o},-72 "
+                f"C{84 * o},-40 {70 * o},-26 {58 * o},-8 Z")
+    return f"M{-58 * o},10 C{-66 * o},-84 {52 * o},-104 {64 * o},-10 Z"
+
+
+def _shadow_body(doc, look, side):
+    o = side
+    outline = _shadow_outline(look.shape, o)
+    if look.shape == "stripes":
+        bands = "".join(ellipse(0, 4, 58 + 9 * k, 64 + 9 * k, fill="none", stroke=c, stroke_width=10)
+                        for k, c in enumerate(look.colours))
+        body = group(bands, clip_path=doc.clip(path(outline)))
+    else:
+        stops = [(k / max(1, len(look.colours) - 1), c) for k, c in enumerate(look.colours)]
+        fill = doc.linear(list(reversed([(1 - t, c) for t, c in stops])))
+        body = path(outline, fill=fill, filter=doc.blur(2))
+    if look.shape == "glitter":
+        body += "".join(circle(x * o, y, 3, fill=P.WHITE) for x, y in ((-30, -50), (-6, -62), (20, -58), (40, -40),
+                                                                       (-42, -28), (8, -44), (28, -30)))
+    if look.shape == "stars":
+        body += "".join(path(sparkle(x * o, y, 16), fill=P.WHITE) for x, y in ((-26, -56), (14, -62), (44, -40)))
+    return body
+
+
+def eyeshadow(doc, n, x, y, scale):
+    """Eyeshadow n on both upper lids, leaving the eye whites free."""
+    _check(n)
+    look = EYESHADOWS[n]
+    mask = _mask(doc, _both_eyes(lambda side: ellipse(0, 4, 50, 56, fill="#000000")))
+    return _placed(group(_both_eyes(lambda side: _shadow_body(doc, look, side)), mask=mask), x, y, scale)
+
+
+@dataclass(frozen=True)
+class Lashes:
+    colour: str
+    style: str  # "two", "three", "liner", "row", "doll", "lower", "curl", "heart", "stars", "thick"
+
+
+LASHES = {
+    1: Lashes(P.OUTLINE, "two"),
+    2: Lashes(P.OUTLINE, "three"),
+    3: Lashes("#26263a", "liner"),
+    4: Lashes(P.OUTLINE, "row"),
+    5: Lashes(P.SKY_DARK, "doll"),
+    6: Lashes(P.OUTLINE, "lower"),
+    7: Lashes(P.LILAC_DARK, "curl"),
+    8: Lashes(P.PINK_DARK, "heart"),
+    9: Lashes("#26263a", "stars"),
+    10: Lashes(P.MINT_DARK, "thick"),
+}
+
+
+def _lid(o, colour, width=9):
+    return path(f"M{-53 * o},10 C{-50 * o},-52 {44 * o},-60 {57 * o},-10", fill="none", stroke=colour,
+                stroke_width=width, stroke_linecap="round")
+
+
+def _strokes(pairs, colour, width=6):
+    d = " ".join(f"M{num(a)},{num(b)} L{num(c)},{num(d_)}" for a, b, c, d_ in pairs)
+    return path(d, fill="none", stroke=colour, stroke_width=width, stroke_linecap="round")
+
+
+def _lash_body(look, side):
+    o, c, st = side, look.colour, look.style
+    if st == "two":
+        return _lid(o, c) + _strokes([(48 * o, -28, 72 * o, -44), (55 * o, -10, 80 * o, -18)], c)
+    if st == "three":
+        return _lid(o, c) + _strokes([(36 * o, -40, 56 * o, -66), (50 * o, -26, 80 * o, -44),
+                                      (56 * o, -8, 88 * o, -14)], c, 7)
+    if st == "liner":
+        return _lid(o, c, 14) + path(f"M{50 * o},-20 L{96 * o},-46 L{58 * o},-4 Z", fill=c, stroke=c,
+                                     stroke_width=4, stroke_linejoin="round")
+    if st == "row":
+        pairs = []
+        for k in range(7):
+            t = k / 6
+            x0 = (-40 + 92 * t) * o
+            y0 = -46 + 30 * (2 * t - 1) ** 2 - 6
+            pairs.append((x0, y0, x0 + 8 * o, y0 - 18))
+        return _lid(o, c) + _strokes(pairs, c, 5)
+    if st == "doll":
+        pairs = [(x * o, y, x2 * o, y2) for x, y, x2, y2 in
+                 ((-20, -50, -24, -80), (6, -54, 8, -88), (30, -46, 42, -80), (48, -28, 76, -54), (55, -10, 90, -24))]
+        return _lid(o, c, 10) + _strokes(pairs, c, 7)
+    if st == "lower":
+        low = [(x * o, 56, x * o + 2 * o, 72) for x in (-24, -4, 16, 34)]
+        return (_lid(o, c) + _strokes([(48 * o, -28, 72 * o, -44), (55 * o, -10, 80 * o, -18)], c)
+                + _strokes(low, c, 5))
+    if st == "curl":
+        curls = "".join(path(f"M{x * o},{y} Q{(x + 10) * o},{y - 34} {(x + 30) * o},{y - 30} "
+                             f"Q{(x + 34) * o},{y - 16} {(x + 22) * o},{y - 16}", fill="none", stroke=c,
+                             stroke_width=6, stroke_linecap="round")
+                        for x, y in ((10, -48), (40, -34), (54, -12)))
+        return _lid(o, c) + curls
+    if st == "heart":
+        return (_lid(o, c, 10) + _strokes([(50 * o, -26, 70 * o, -40)], c)
+                + path(heart(84 * o, -40, 30), fill=P.PINK, stroke=P.OUTLINE, stroke_width=3))
+    if st == "stars":
+        pairs = [(36 * o, -40, 52 * o, -62), (50 * o, -26, 74 * o, -42), (56 * o, -8, 80 * o, -14)]
+        tips = "".join(path(rounded_star(x, y, 10, 4.5), fill=P.SUN, stroke=P.OUTLINE, stroke_width=2)
+                       for _, _, x, y in pairs)
+        return _lid(o, c) + _strokes(pairs, c) + tips
+    if st == "thick":
+        pairs = [(x * o, y, x2 * o, y2) for x, y, x2, y2 in
+                 ((-6, -54, -10, -76), (18, -52, 22, -78), (38, -40, 54, -66), (52, -22, 82, -40), (56, -6, 90, -8))]
+        return _lid(o, c, 13) + _strokes(pairs, c, 10)
+    raise ValueError(f"lash style {st!r}")
+
+
+def lashes(doc, n, x, y, scale):
+    """Lash style n: the upper lid line of both eyes with its lashes."""
+    _check(n)
+    look = LASHES[n]
+    return _placed(_both_eyes(lambda side: _lash_body(look, side)), x, y, scale)
+
+
+# --- lips --------------------------------------------------------------------------
+
+@dataclass(frozen=True)
+class Lip:
+    light: str
+    main: str
+    dark: str
+    shape: str  # "smile", "full", "heart", "pout", "grin", "small", "bow", "wide", "gloss", "kiss"
+
+
+LIPS = {
+    1: Lip("#e0647c", "#c43f5e", "#9c2c48", "smile"),
+    2: Lip("#ff6a6a", "#e02834", "#a01420", "full"),
+    3: Lip("#ffb0a0", P.CORAL, P.CORAL_DARK, "grin"),
+    4: Lip(P.LILAC_LIGHT, "#9a5ee0", "#5e2ca0", "bow"),
+    5: Lip(P.PINK_LIGHT, P.PINK, P.PINK_DARK, "heart"),
+    6: Lip(P.SUN_LIGHT, "#f59a30", "#c0661a", "gloss"),
+    7: Lip("#d05a8a", "#8e1e52", "#5a0e32", "full"),
+    8: Lip("#ffd4c0", P.PEACH, "#d88060", "small"),
+    9: Lip("#ff9ad8", "#ff3aa8", "#b8106e", "pout"),
+    10: Lip(P.SKY_LIGHT, P.SKY_DARK, "#2a5ea8", "wide"),
+}
+
+
+def _lip_body(doc, look):
+    fill = doc.linear([(0, look.light), (0.5, look.main), (1, look.dark)])
+    st = dict(fill=fill, stroke=P.OUTLINE, stroke_width=4, stroke_linejoin="round")
+    gloss = lambda d: path(d, fill="none", stroke=P.WHITE, stroke_width=5, stroke_linecap="round",  # noqa: E731
+                           opacity=0.75)
+    shape = look.shape
+    if shape == "smile":
+        return (path("M-40,150 C-24,186 24,186 40,150 C16,160 -16,160 -40,150 Z", **st)
+                + path("M-18,170 Q0,160 18,170 Q0,180 -18,170 Z", fill="#ff9aa8"))
+    if shape in ("full", "gloss"):
+        top = path("M-46,164 C-30,150 -16,144 0,152 C16,144 30,150 46,164 C20,166 -20,166 -46,164 Z", **st)
+        bottom = path("M-46,164 C-30,192 30,192 46,164 C20,170 -20,170 -46,164 Z", **st)
+        shine = gloss("M-20,178 Q0,184 20,178") + (gloss("M-28,156 L-14,152") if shape == "gloss" else "")
+        return top + bottom + shine
+    if shape == "heart":
+        return path(heart(0, 166, 64), **st) + path("M-26,166 Q0,176 26,166", fill="none", stroke=look.dark,
+                                                    stroke_width=4, stroke_linecap="round") + gloss("M-16,152 L-8,150")
+    if shape == "pout":
+        return (ellipse(0, 166, 24, 20, **st) + ellipse(0, 167, 9, 8, fill=look.dark)
+                + gloss("M-12,154 Q-4,150 4,152"))
+    if shape == "grin":
+        return (path("M-50,150 C-34,196 34,196 50,150 C20,158 -20,158 -50,150 Z", **st)
+                + path("M-40,156 C-20,162 20,162 40,156 L36,166 C16,170 -16,170 -36,166 Z", fill=P.WHITE))
+    if shape == "small":
+        return path("M-34,158 C-18,184 18,184 34,158 C12,166 -12,166 -34,158 Z", **st) + gloss("M-10,172 L10,172")
+    if shape == "bow":
+        top = path("M-44,166 C-30,148 -14,142 0,156 C14,142 30,148 44,166 Z", **st)
+        bottom = path("M-44,166 C-24,190 24,190 44,166 Z", **st)
+        return top + bottom + gloss("M-18,178 Q0,182 18,178")
+    if shape == "wide":
+        return (path("M-56,158 C-30,184 30,184 56,158 C30,168 -30,168 -56,158 Z", **st)
+                + path("M-56,158 C-30,150 30,150 56,158 C30,162 -30,162 -56,158 Z", **st)
+                + "".join(path(sparkle(x, 172, 10), fill=P.WHITE) for x in (-24, 0, 24)))
+    raise ValueError(f"lip shape {shape!r}")
+
+
+def lips(doc, n, x, y, scale):
+    """Lip colour and shape n on the mouth."""
+    _check(n)
+    return _placed(_lip_body(doc, LIPS[n]), x, y, scale)
+
+
 # --- thumbnails --------------------------------------------------------------------
 
 def _hair_thumb(doc, n, cx, cy, size):
@@ -393,7 +674,31 @@ def _earring_thumb(doc, n, cx, cy, size):
     return earring(doc, n, cx, cy - drop * s / 2, s)
 
 
-THUMBS = {"hair": _hair_thumb, "earring": _earring_thumb}
+def _eye_thumb(kind):
+    # one eye, large, wearing the item; the other parts at their first item
+    def draw(doc, n, cx, cy, size):
+        s = size / 150
+        x, y = cx - (girl.EYE_X + 10) * s, cy + 14 * s  # the right-hand eye lands in the middle
+        white = _placed(group(ellipse(0, 4, 50, 56, fill=P.WHITE, stroke=P.OUTLINE, stroke_width=4),
+                              transform=f"translate({girl.EYE_X} 0)"), x, y, s)
+        parts = [white]
+        parts.append(irises(doc, n if kind == "iris" else 1, x, y, s))
+        if kind == "eyeshadow":
+            parts.append(eyeshadow(doc, n, x, y, s))
+        parts.append(lashes(doc, n if kind == "lashes" else 1, x, y, s))
+        clip = doc.clip(f'<rect x="{num(cx - size / 2)}" y="{num(cy - size / 2)}" width="{num(size)}" '
+                        f'height="{num(size)}"/>')
+        return group(*parts, clip_path=clip)
+    return draw
+
+
+def _lips_thumb(doc, n, cx, cy, size):
+    s = size / 130
+    return lips(doc, n, cx, cy - 166 * s, s)
+
+
+THUMBS = {"hair": _hair_thumb, "earring": _earring_thumb, "iris": _eye_thumb("iris"),
+          "eyeshadow": _eye_thumb("eyeshadow"), "lashes": _eye_thumb("lashes"), "lips": _lips_thumb}
 
 
 def thumb(doc, kind, n, cx, cy, size):
