@@ -1,0 +1,168 @@
+#include "activities/makeup/makeup_view.h"
+
+#include <vector>
+
+#include "activities/makeup/categories.h"
+#include "app/state.h"
+#include "engine/core/action/action.h"
+#include "engine/core/app/engine.h"
+#include "engine/core/base/log.h"
+#include "engine/core/scene/particles.h"
+#include "engine/core/scene/scroll_view.h"
+#include "engine/core/scene/sprite.h"
+#include "screens/screen_helpers.h"
+#include "screens/setting_panel.h"
+
+using screens::designPoint;
+
+namespace {
+
+// The thumbnail strips: 30 between thumbnails, a window 1.2 thumbnails wide and 600
+// high, placed at 0.7 of the side panel's width and 0.075 of its height.
+const kit::StripLayout kThumbStrip{30, 1.2f, 4, 600, 0.7f, 0.075f, {130, 600}};
+
+constexpr float kIconSpacing = 350;
+constexpr float kIconStripWidth = 2800;
+
+ze::Sprite* addAvgSprite(ze::Node* parent, const std::string& file, ze::Vec2 at, int z = 0) {
+    ze::Sprite* sprite = ze::Sprite::create(file);
+    if (sprite == nullptr) return nullptr;
+    sprite->setScale(designScaleAvg());
+    sprite->setPosition(at);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+ze::Vec2 categoryPoint(int c) {
+    const ze::Vec2 p = makeup::category(c).layerPoint;
+    return designPoint(p.x, p.y);
+}
+
+}  // namespace
+
+bool Makeup_View::init() {
+    if (!ze::Layer::init()) return false;
+    listenForTouches();
+
+    bgSprite = addAvgSprite(this, "Makeup_Bg.png", designPoint(384, 512));
+    screens::addGlow(this, "bgshine.plist", designPoint(384, 512));
+    sidePanel = addAvgSprite(this, "makeup_side_Panal.png", designPoint(670, 570), 2);
+    Create_Character();
+    bottomPanel = addAvgSprite(this, "makeup_bottom_Panal.png", designPoint(380, 85));
+    Create_Main_Down_Scrolllayer();
+    Create_All_Thumb_Scrolllayer();
+    thumbCount = kItems;
+
+    selectionParticle = ze::ParticleSystem::create("New_Event_Complete.plist");
+    if (selectionParticle != nullptr) {
+        addChild(selectionParticle);
+        selectionParticle->setPosition(designPoint(384, 512));
+        selectionParticle->setScale(designScaleAvg());
+        selectionParticle->stopSystem();
+    }
+    settingsPanel = SettingPanel::addTo(this);
+    return true;
+}
+
+void Makeup_View::Create_Character() {
+    bodySprite = addAvgSprite(this, "makeup_Body.png", designPoint(365, 455));
+    eyeWhiteSprite = addAvgSprite(this, "makeup_White-part.png", designPoint(365, 645));
+    clothSprite = addAvgSprite(this, "makeup_body_cloth.png", designPoint(370, 100));
+    eyeBrowSprite = addAvgSprite(this, "makeup__Eye-Bro.png", designPoint(370, 700));
+    for (int c : makeup::kStacking) {
+        itemLayers[c] = addAvgSprite(this, makeup::itemLayerFile(c, *makeup::category(c).selection), categoryPoint(c));
+    }
+}
+
+void Makeup_View::Create_Main_Down_Scrolllayer() {
+    if (bottomPanel == nullptr) return;
+    mainDownScroll = ze::ScrollView::create();
+    if (mainDownScroll == nullptr) return;
+    bottomPanel->addChild(mainDownScroll);
+    // Panel units, not design points: the panel's own scale applies to them.
+    mainDownScroll->setViewSize({768, 170});
+    mainDownScroll->setDirection(ze::ScrollView::Direction::Horizontal);
+    mainDownScroll->setPosition(0, 40);
+    for (int i = 1; i <= kCategories; ++i) {
+        ze::Sprite* icon = ze::Sprite::create(makeup::iconFile(i));
+        if (icon == nullptr) continue;
+        icon->setPosition(kIconSpacing * static_cast<float>(i) - 150, 80);
+        icon->setScale(0.8f * designScaleAvg());
+        mainDownScroll->addChild(icon);
+        toolIcons[i] = icon;
+    }
+    const float iconHeight = toolIcons[1] != nullptr ? toolIcons[1]->contentSize().height : 0;
+    mainDownScroll->setContentSize({kIconStripWidth, iconHeight});
+}
+
+void Makeup_View::Create_All_Thumb_Scrolllayer() {
+    if (sidePanel == nullptr) return;
+    for (int c = 1; c <= kCategories; ++c) {
+        thumbCount = kItems;
+        std::vector<std::string> files;
+        for (int j = 1; j <= thumbCount; ++j) files.push_back(makeup::thumbFile(c, j));
+        thumbScrolls[c] = kit::ThumbStrip::build(sidePanel, files, kThumbStrip);
+        thumbScrolls[c].close(0);
+    }
+    selectedScroll = 1;
+    thumbScrolls[selectedScroll].open(0.1f);
+}
+
+void Makeup_View::Hide_Thumb_Scrolllayer() { thumbScrolls[selectedScroll].close(0.3f); }
+
+void Makeup_View::Show_Selected_Thumb_Scrolllayer() { thumbScrolls[selectedScroll].open(0.3f); }
+
+void Makeup_View::touchesBegan(const screens::TouchList& touches) { touchStartPoint = lastTouch(touches); }
+
+void Makeup_View::touchesMoved(const screens::TouchList& touches) { screens::logTouchMove(lastTouch(touches)); }
+
+void Makeup_View::touchesEnded(const screens::TouchList& touches) {
+    const ze::Vec2 point = lastTouch(touches);
+    if (!kit::isTap(touchStartPoint, point)) return;
+    const ze::Vec2 world = convertToWorldSpace(point);
+    tapCategoryIcons(world);
+    tapThumbnails(world);
+}
+
+void Makeup_View::tapCategoryIcons(ze::Vec2 world) {
+    const auto q = kit::contentPoint(mainDownScroll, world, kit::OffsetAxes::X);
+    if (!q) return;
+    using namespace ze::act;
+    const float avg = designScaleAvg();
+    for (int i = 1; i <= kCategories; ++i) {
+        if (!screens::boxContains(toolIcons[i], *q)) continue;
+        ze::Engine::get().audio().playEffect("tap button.mp3");
+        if (toolIcons[selectedScroll] != nullptr) toolIcons[selectedScroll]->stopAllActions();
+        toolIcons[i]->runAction(repeat(seq(scaleTo(0.3f, 0.85f * avg), scaleTo(0.3f, 0.8f * avg)), 4294967295U));
+        Hide_Thumb_Scrolllayer();
+        selectedScroll = i;
+        thumbCount = kItems;
+        // One pending call per key: two quick taps open only the strip chosen last.
+        scheduleOnce([this] { Show_Selected_Thumb_Scrolllayer(); }, 0.1f, "1");
+    }
+}
+
+void Makeup_View::tapThumbnails(ze::Vec2 world) {
+    const kit::ThumbStrip& strip = thumbScrolls[selectedScroll];
+    // Only what the child can see counts: the open strip's window, not the whole column.
+    if (!strip.windowContains(world)) return;
+    for (size_t index : strip.thumbsAt(world, kit::OffsetAxes::Y)) {
+        const int item = static_cast<int>(index) + 1;
+        ze::debugLog("Touch=%d", item);
+        ze::Sprite* thumb = strip.thumb(index);
+        const float sx = designScaleX(), sy = designScaleY();
+        thumb->runAction(ze::act::seq(ze::act::scaleTo(0.2f, 0.9f * sx, 0.9f * sy), ze::act::scaleTo(0.2f, sx, sy)));
+        applyItem(item);
+    }
+}
+
+void Makeup_View::applyItem(int item) {
+    *makeup::category(selectedScroll).selection = item;
+    ze::Sprite* layer = itemLayers[selectedScroll];
+    if (layer != nullptr) layer->setTexture(makeup::itemLayerFile(selectedScroll, item));
+    ze::Engine::get().audio().playEffect("particle_sparkle.mp3");
+    if (selectionParticle != nullptr && layer != nullptr) {
+        selectionParticle->setPosition(layer->position());
+        selectionParticle->resetSystem();
+    }
+}
