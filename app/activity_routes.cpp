@@ -1,9 +1,11 @@
 #include "app/activity_routes.h"
 
+#include "activities/dressup/dressup_view.h"
 #include "activities/makeup/makeup_view.h"
 #include "app/routes.h"
 
 // One line per activity: its choice number on the selection screen and its scene factory.
 void registerActivities() {
     routes::registerActivity(routes::kMakeup, &Makeup_View::createScene);
+    routes::registerActivity(routes::kDressup, &Dressup_view::createScene);
 }

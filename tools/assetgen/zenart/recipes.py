@@ -1,10 +1,11 @@
 """Which recipe makes which file of the pack."""
-from . import buttons, makeup, particles, scenes, sounds, thumbs
+from . import buttons, dressup, makeup, particles, scenes, sounds, thumbs
 
 
 def images():
     table = {}
-    for group in (scenes.RECIPES, buttons.RECIPES, thumbs.RECIPES, makeup.RECIPES, particles.TEXTURES):
+    for group in (scenes.RECIPES, buttons.RECIPES, thumbs.RECIPES, makeup.RECIPES, dressup.RECIPES,
+                  particles.TEXTURES):
         overlap = table.keys() & group.keys()
         assert not overlap, f"two recipes for {sorted(overlap)}"
         table.update(group)
