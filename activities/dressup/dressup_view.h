@@ -32,6 +32,12 @@ private:
     void buildTabsAndStrips();
     void addTab(int t);
     void addStrip(int t);
+    void touchesBegan(const screens::TouchList& touches) override;
+    void touchesMoved(const screens::TouchList& touches) override;
+    void touchesEnded(const screens::TouchList& touches) override;
+    void putOn(size_t item);
+    void switchTab(int t);
+    void burstAt(const ze::Sprite* layer);
 
     SettingPanel* settingsPanel = nullptr;
     ze::Vec2 touchStartPoint;

@@ -1,5 +1,5 @@
 // The dress-up wardrobe: the girl's layers from the run's choices, the arrival of the
-// panel and the tabs.
+// panel and the tabs, taps in the open strip, tab switches, and a screen that has left.
 #include <array>
 #include <cmath>
 #include <string>
@@ -14,6 +14,7 @@
 
 namespace {
 
+const std::string kSparkle = R"(audio effect-play "particle_sparkle.mp3" once)";
 constexpr int kTabs = 6;
 
 std::string at(ze::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
@@ -21,6 +22,16 @@ std::string layerFile(int layer, int item) {
     return "P3_char_item_" + std::to_string(layer) + "_" + std::to_string(item) + ".png";
 }
 std::string tabFile(int t) { return "P3_panel_thumb_" + std::to_string(t + 1) + ".png"; }
+
+// The log lines of the screen (everything but finger moves), without their times.
+std::vector<std::string> screenLog(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+        const std::string text = line.substr(line.find(' ') + 1);
+        if (text.starts_with("log ") && !text.starts_with("log x=")) out.push_back(text.substr(4));
+    }
+    return out;
+}
 
 class DressupTest : public ScreenTest {
 protected:
@@ -162,6 +173,173 @@ TEST_F(DressupTest, TabsSlideInOneAfterAnotherThenThePanelWithStripZeroOpen) {
         for (int t = 1; t < kTabs; ++t) EXPECT_EQ(tabs[t]->scaleX(), 1) << "only tab 0 pulses";
     }
     EXPECT_EQ(panel->position().y, 570);
+}
+
+TEST_F(DressupTest, TapsInTheOpenStripPutItemsOnTheGirl) {
+    enum class Gesture { Tap, Move9, Move10, Cancel, EarlyTap, MarginOnAMovedTab, BelowTheWindow, ClosedStrip };
+    struct Case {
+        const char* name;
+        Gesture gesture;
+        bool selects;
+    };
+    const Case cases[] = {
+        {"a tap on the top thumbnail", Gesture::Tap, true},
+        {"a finger moved 9.9 units still taps", Gesture::Move9, true},
+        {"a finger moved exactly 10 units does not", Gesture::Move10, false},
+        {"a cancelled finger ends like a lifted one", Gesture::Cancel, true},
+        {"a tap where the panel will stand, before it came", Gesture::EarlyTap, false},
+        {"a tap in the window beside the thumbnails tests no tab", Gesture::MarginOnAMovedTab, false},
+        {"a thumbnail scrolled out of the window", Gesture::BelowTheWindow, false},
+        {"a strip still closed after a switch", Gesture::ClosedStrip, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        if (c.gesture == Gesture::EarlyTap) {
+            openWardrobe();
+            play("wait 1");
+            clearTrace();
+            // Where the top thumbnail stands once the panel has come.
+            const ze::Vec2 later = centreOf(thumb(0, 9)) - ze::Vec2(1000, 0);
+            tapAt(later);
+            play("wait 2");
+            EXPECT_EQ(panel->position(), ze::Vec2(670, 570));
+            EXPECT_EQ(centreOf(thumb(0, 9)), later);
+        } else {
+            openSettled();
+        }
+        const ze::Vec2 top = centreOf(thumb(0, 9));
+        switch (c.gesture) {
+            case Gesture::Tap: tapAt(top); break;
+            case Gesture::Move9: play("down " + at(top) + "\nwait 0.1\nup " + at(top + ze::Vec2(0, 9.9f))); break;
+            case Gesture::Move10: play("down " + at(top) + "\nwait 0.1\nup " + at(top + ze::Vec2(6, 8))); break;
+            case Gesture::Cancel:
+                fingerDown(1, top);
+                frames(1);
+                ze::Engine::get().director().eventDispatcher().touchCancelAll();
+                frames(1);
+                break;
+            case Gesture::EarlyTap: break;
+            case Gesture::MarginOnAMovedTab: {
+                // The window is 1.1 thumbnails wide: its right edge holds no thumbnail.
+                const ze::Vec2 margin = onScreen(strips[0]) + ze::Vec2(strips[0]->viewSize().width - 3, 300);
+                tabs[2]->setPosition(margin);
+                tapAt(margin);
+                break;
+            }
+            case Gesture::BelowTheWindow: tapAt(centreOf(thumb(0, 3))); break;
+            case Gesture::ClosedStrip:
+                tapAt(centreOf(tabs[1]));
+                play("wait 0.1");
+                tapAt(top);  // in strip 1's window, where its top thumbnail will be
+                break;
+        }
+        if (const ze::ParticleSystem* sparkle = emitterOf("New_Event_Complete.plist", 0); c.selects) {
+            ASSERT_NE(sparkle, nullptr);
+            EXPECT_EQ(sparkle->position(), ze::Vec2(356 + 15, 487 + 55)) << "on the dress as the screen shows it";
+            EXPECT_TRUE(sparkle->isActive());
+        }
+        play("wait 0.5");
+        if (c.gesture == Gesture::MarginOnAMovedTab) {
+            EXPECT_EQ(tabs[2]->numberOfRunningActions(), 0u) << "no tab was tested";
+        }
+        EXPECT_EQ(countText(kSparkle), c.selects ? 1 : 0);
+        const std::vector<std::string> expected =
+            c.selects ? std::vector<std::string>{"Touch=9", "selectedScroll : 1", "P3_char_item_1_10.png"}
+                      : std::vector<std::string>{};
+        EXPECT_EQ(screenLog(traceLines()), expected);
+        EXPECT_EQ(layer(1)->file(), layerFile(1, c.selects ? 10 : 1));
+        EXPECT_EQ(layer(1)->position(), ze::Vec2(356, 487));
+    }
+}
+
+TEST_F(DressupTest, ItemThreeOnTabFourDressesLayerFiveAndWritesNoIndex) {
+    openSettled();
+    tapAt(centreOf(tabs[4]));
+    play("wait 0.8");
+    strips[4]->setContentOffset({0, 0});  // scrolled to the bottom: items 0 to 5 in the window
+    clearTrace();
+    tapAt(centreOf(thumb(4, 3)));
+    EXPECT_EQ(screenLog(traceLines()), (std::vector<std::string>{"Touch=3", "selectedScroll : 5", "P3_char_item_5_4.png"}));
+    EXPECT_EQ(layer(5)->file(), "P3_char_item_5_4.png");
+    EXPECT_EQ(layer(6)->file(), "P3_char_item_6_1.png");
+    EXPECT_EQ(Hair_Count, 1);
+    // The thumbnail bounces to 0.9 and back.
+    play("wait 0.18");
+    EXPECT_NEAR(thumb(4, 3)->scaleX(), 0.9, 0.02);
+    play("wait 0.25");
+    EXPECT_EQ(thumb(4, 3)->scaleX(), 1);
+}
+
+TEST_F(DressupTest, TouchEndsOnTabsSwitchStrips) {
+    enum class Way { TapSelectedTab, DragOntoTab2, TapTab2, EarlySwitch };
+    struct Case {
+        const char* name;
+        Way way;
+        int selected;  // the tab open afterwards
+    };
+    const Case cases[] = {{"a touch ending on the selected tab does nothing", Way::TapSelectedTab, 0},
+                          {"a drag from the girl ending on tab 2 switches", Way::DragOntoTab2, 2},
+                          {"a tap on tab 2 switches, its scroll forgotten", Way::TapTab2, 2},
+                          {"a switch during the slide-in stops tab 0 where it stands", Way::EarlySwitch, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        ze::Vec2 tab0Before;
+        if (c.way == Way::EarlySwitch) {
+            openWardrobe();
+            clearTrace();
+            play("wait 0.6");  // tab 0 half-way, tab 1 just set off
+            tapAt(centreOf(tabs[1]));
+            tab0Before = tabs[0]->position();
+            EXPECT_GT(std::fabs(tab0Before.x - 80), 1) << "not yet at its place";
+        } else {
+            openSettled();
+            strips[2]->setContentOffset({0, 0});
+            if (c.way == Way::TapSelectedTab) tapAt(centreOf(tabs[0]));
+            if (c.way == Way::DragOntoTab2) play("drag 380 600 " + at(centreOf(tabs[2])) + " 0.2");
+            if (c.way == Way::TapTab2) tapAt(centreOf(tabs[2]));
+        }
+        const int t = c.selected;
+        play("wait 0.15");
+        if (t != 0) {
+            EXPECT_EQ(strips[t]->scaleX(), 0) << "the new strip waits 0.2 s";
+            EXPECT_GT(strips[0]->scaleX(), 0) << "the old strip shrinks over 0.5 s";
+            EXPECT_EQ(strips[t]->contentOffset(),
+                      ze::Vec2(0, strips[t]->viewSize().height - strips[t]->contentSize().height));
+        }
+        play("wait 0.6");
+        EXPECT_EQ(strips[0]->scaleX(), t == 0 ? 1 : 0);
+        EXPECT_EQ(strips[t]->scaleX(), 1);
+        EXPECT_EQ(countText(kSparkle), 0) << "no sound for a switch";
+        EXPECT_GT(tabs[t]->numberOfRunningActions(), 0u) << "the selected tab pulses";
+        if (t != 0) {
+            EXPECT_EQ(tabs[0]->numberOfRunningActions(), 0u) << "the old tab stands still";
+        }
+        if (c.way == Way::EarlySwitch) {
+            EXPECT_EQ(tabs[0]->position(), tab0Before) << "stopped mid-slide";
+            play("wait 1.5");
+            EXPECT_NEAR(tabs[1]->position().x, 203, 0.01) << "the new tab finishes its own slide";
+            EXPECT_NEAR(tabs[1]->position().y, 80, 0.01);
+        }
+        // Tabs unlike the open one then answer a tap in the open strip.
+        clearTrace();
+        tapAt(centreOf(thumb(t, 9)));
+        EXPECT_EQ(screenLog(traceLines()).size(), 3u);
+        EXPECT_EQ(layer(t + 1)->file(), layerFile(t + 1, 10));
+    }
+}
+
+TEST_F(DressupTest, NothingOfTheScreenActsAfterItLeaves) {
+    openSettled();
+    tapAt(centreOf(thumb(0, 9)));  // bounce and sparkle running
+    tapAt(centreOf(tabs[3]));      // strips shrinking and waiting to grow
+    play("back\nwait 0.2");
+    play("wait 1.0\ntap 384 500\ndrag 380 600 380 300 0.1\nwait 1");
+    EXPECT_EQ(scene()->screenName(), "Level_Screen");
+    clearTrace();
+    play("wait 1\ntap 700 500\nwait 0.5");
+    EXPECT_TRUE(screenLog(traceLines()).empty());
 }
 
 }  // namespace
