@@ -23,8 +23,9 @@ test: build
 	$(MAKE) test-tsan
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer. Leak checks
-# stay on except for tests that load the GL drivers, whose leaks LeakSanitizer can only
-# attribute to unloaded modules; use-after-free and overflows are caught everywhere.
+# stay on except for the tests labelled gl, the few that load the GL driver (listed in
+# tests/CMakeLists.txt; scripts that draw), whose leaks LeakSanitizer can only attribute
+# to unloaded modules; use-after-free and overflows are caught everywhere.
 test-asan: deps
 	cmake --preset asan >/dev/null
 	cmake --build build-asan -j $(JOBS)

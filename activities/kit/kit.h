@@ -11,7 +11,8 @@
 //   parking.h    parkingPoint(), park()
 //
 // A finger cancelled rather than lifted ends like a lifted one: the pieces keep no
-// finger state, so the screen's cancelled handler runs its ended path.
+// finger state, and the screens' base (screens/screen.h) sends a cancelled finger to
+// the screen's touchesEnded, which releases the tool as for a lift.
 #include "activities/kit/pages.h"
 #include "activities/kit/parking.h"
 #include "activities/kit/rub_sound.h"

@@ -26,7 +26,8 @@ public:
 
     // A hit: when not busy, becomes busy, plays the file as an effect (no loop, pitch 1,
     // pan 0, gain 1) and arms the owner's one-shot keyed timer "rub_Sound" of 0.5 s,
-    // which calls clear(). Returns true when it played. Does nothing without an owner.
+    // which calls clear(). Returns true when it played. Without an owner it plays nothing
+    // and says once (a notice) that attach() was missed.
     bool rub();
     // The rub sound started less than 0.5 s ago (the screens' rubSoundBusy).
     [[nodiscard]] bool busy() const { return busy_; }
@@ -37,6 +38,7 @@ private:
     std::string file_;
     ze::Node* owner_ = nullptr;
     bool busy_ = false;
+    bool warned_ = false;
 };
 
 }  // namespace kit

@@ -58,7 +58,7 @@ ThumbStrip ThumbStrip::build(ze::Node* panel, const std::vector<std::string>& fi
 
     const float firstWidth = strip.thumbs_.empty() ? 0 : strip.thumbs_.front()->contentSize().width;
     view->setViewSize({layout.viewWidthFactor * firstWidth, layout.viewHeight});
-    view->setContentSize({layout.contentWidthFactor * firstWidth, y});
+    view->setInnerSize({layout.contentWidthFactor * firstWidth, y});
     view->setDirection(ze::ScrollView::Direction::Vertical);
     const ze::Size panelImage = panel->contentSize();
     view->setPosition(layout.panelX * panelImage.width - 0.5f * view->viewSize().width,
@@ -71,7 +71,7 @@ ze::Sprite* ThumbStrip::thumb(size_t i) const { return i < thumbs_.size() ? thum
 
 void ThumbStrip::scrollToTop() const {
     if (view_ == nullptr) return;
-    view_->setContentOffset({0, view_->viewSize().height - view_->contentSize().height});
+    view_->setContentOffset({0, view_->viewSize().height - view_->innerSize().height});
 }
 
 void ThumbStrip::open(float seconds, float delay) const {

@@ -42,7 +42,7 @@ enum class OffsetAxes { X, Y, XY };
 struct StripLayout {
     float gap = 0;               // between two thumbnails (makeup 30, dress-up 0)
     float viewWidthFactor = 1;   // view width = factor × the first thumbnail's width
-    float contentWidthFactor = 4;  // content width = factor × the first thumbnail's width
+    float contentWidthFactor = 4;  // the column's (inner) width = factor × the first thumbnail's width
     float viewHeight = 600;
     float panelX = 0.5f;  // window x = panelX × the panel image's width − view width / 2
     float panelY = 0;     // window y = panelY × the panel image's height
@@ -58,10 +58,11 @@ public:
     // layout.firstViewSize added to the panel; for each file in order, a sprite placed at
     // (w / 2, h / 2 + y) in the content and added, y growing by h + gap (w × h the image
     // size; the first file lowest; thumbnails keep scale 1); view size (viewWidthFactor ×
-    // first width, viewHeight); content size (contentWidthFactor × first width, y);
-    // vertical; window at (panelX × panel width − view width / 2, panelY × panel height)
-    // in the panel's space; content offset at the top (scrollToTop). The strip is left at
-    // scale 1: the activity closes it its own way (close(0), or setScale(0)).
+    // first width, viewHeight); inner size, the scrolled column's (contentWidthFactor ×
+    // first width, y); vertical; window at (panelX × panel width − view width / 2,
+    // panelY × panel height) in the panel's space; content offset at the top
+    // (scrollToTop). The strip is left at scale 1: the activity closes it its own way
+    // (close(0), or setScale(0)).
     static ThumbStrip build(ze::Node* panel, const std::vector<std::string>& files, const StripLayout& layout);
 
     [[nodiscard]] ze::ScrollView* view() const { return view_; }
@@ -70,7 +71,7 @@ public:
     [[nodiscard]] ze::Sprite* thumb(size_t i) const;
     [[nodiscard]] size_t size() const { return thumbs_.size(); }
 
-    // Content offset (0, view height − content height): the window shows the column's top.
+    // Content offset (0, view height − inner height): the window shows the column's top.
     void scrollToTop() const;
     // Opening: after `delay` seconds (none when 0: a lone scale-to), a scale-to of
     // `seconds` to designScaleAvg (read now). Closing: a scale-to of `seconds` to 0.

@@ -92,7 +92,7 @@ void Makeup_View::Create_Main_Down_Scrolllayer() {
         toolIcons[i] = icon;
     }
     const float iconHeight = toolIcons[1] != nullptr ? toolIcons[1]->contentSize().height : 0;
-    mainDownScroll->setContentSize({kIconStripWidth, iconHeight});
+    mainDownScroll->setInnerSize({kIconStripWidth, iconHeight});
 }
 
 void Makeup_View::Create_All_Thumb_Scrolllayer() {

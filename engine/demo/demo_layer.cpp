@@ -13,14 +13,6 @@
 namespace ze {
 namespace {
 
-Sprite* paintedSprite(std::shared_ptr<Texture> texture) {
-    auto* sprite = new Sprite();
-    sprite->Node::init();
-    sprite->setTexture(std::move(texture));
-    sprite->autorelease();
-    return sprite;
-}
-
 ParticleDefinition sparkles() {
     ParticleDefinition def;
     def.maxParticles = 120;
@@ -60,7 +52,7 @@ bool DemoLayer::init() {
     addBalloon();
     addSparkles();
 
-    follower_ = paintedSprite(demo_art::heart());
+    follower_ = Sprite::createWithTexture(demo_art::heart());
     follower_->setPosition(384, 520);
     addChild(follower_, 10);
     listenToTouches();
@@ -76,29 +68,29 @@ bool DemoLayer::init() {
 }
 
 void DemoLayer::addScenery() {
-    Sprite* sky = paintedSprite(demo_art::sky());
+    Sprite* sky = Sprite::createWithTexture(demo_art::sky());
     sky->setPosition(384, 512);
     sky->setScale(768.0f / 16, 1024.0f / 128);
     addChild(sky, -10);
 
-    sun_ = paintedSprite(demo_art::sun());
+    sun_ = Sprite::createWithTexture(demo_art::sun());
     sun_->setPosition(620, 880);
     sun_->runAction(act::repeatForever(act::seq(act::rotateTo(6, 360), act::rotateTo(0, 0))));
     addChild(sun_, -5);
 
-    Sprite* cloud = paintedSprite(demo_art::cloud());
+    Sprite* cloud = Sprite::createWithTexture(demo_art::cloud());
     cloud->setPosition(180, 800);
     cloud->runAction(act::repeatForever(act::seq(act::moveBy(4, {120, 0}), act::moveBy(4, {-120, 0}))));
     addChild(cloud, -4);
 
-    Sprite* hill = paintedSprite(demo_art::hill());
+    Sprite* hill = Sprite::createWithTexture(demo_art::hill());
     hill->setAnchorPoint({0.5f, 0});
     hill->setPosition(384, 0);
     hill->setScale(4.0f, 3.2f);
     addChild(hill, -3);
 
     for (int i = 0; i < 4; ++i) {
-        Sprite* flower = paintedSprite(demo_art::flower(i));
+        Sprite* flower = Sprite::createWithTexture(demo_art::flower(i));
         flower->setPosition(130.0f + 170 * i, 120.0f + 40 * (i % 2));
         flower->runAction(act::repeatForever(act::seq(act::scaleTo(0.6f, 1.15f), act::scaleTo(0.6f, 1.0f))));
         addChild(flower, -2);
@@ -106,7 +98,7 @@ void DemoLayer::addScenery() {
 }
 
 void DemoLayer::addBalloon() {
-    Sprite* balloon = paintedSprite(demo_art::balloon());
+    Sprite* balloon = Sprite::createWithTexture(demo_art::balloon());
     balloon->setPosition(160, 300);
     balloon->runAction(act::seq(act::moveTo(1.5f, {160, 620}), act::easeBackOut(act::scaleTo(0.5f, 1.3f)),
                                 act::rotateTo(0.5f, 15), act::call([] { debugLog("demo: balloon sequence done"); }),

@@ -61,8 +61,10 @@ int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory ma
         applyWindowSize(opts, err);
         if (makeRenderer) {
             const View* view = engine.director().view();
-            runner.setRenderer(makeRenderer(view ? view->frameSize() : engine.director().designSize()));
+            const Size pixels = view ? view->frameSize() : engine.director().designSize();
+            runner.setRendererFactory([make = std::move(makeRenderer), pixels] { return make(pixels); });
         }
+        runner.setDrawEveryFrame(opts.frameReport);
         if (script)
             runner.play(*script);
         else

@@ -17,6 +17,8 @@ class Application;
 class Renderer;
 
 // Makes the renderer for a frame size in pixels; may be empty or give nullptr (then nothing is drawn).
+// It is called the first time a frame must be drawn (a shot, a screen capture, or every
+// frame with --frame-report), so a run that draws nothing never starts a graphics driver.
 using RendererFactory = std::function<std::unique_ptr<Renderer>(Size framePixels)>;
 
 // The host of a headless run: the callbacks a script may fire (`host NAME ARG`),

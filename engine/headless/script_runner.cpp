@@ -25,7 +25,23 @@ ScriptRunner::~ScriptRunner() {
     trace_.flush();
 }
 
-void ScriptRunner::setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+void ScriptRunner::setRenderer(std::unique_ptr<Renderer> renderer) {
+    renderer_ = std::move(renderer);
+    makeRenderer_ = nullptr;
+}
+
+void ScriptRunner::setRendererFactory(RendererMaker make) {
+    renderer_.reset();
+    makeRenderer_ = std::move(make);
+}
+
+Renderer* ScriptRunner::renderer() {
+    if (!renderer_ && makeRenderer_) {
+        renderer_ = makeRenderer_();
+        makeRenderer_ = nullptr;
+    }
+    return renderer_.get();
+}
 
 void ScriptRunner::setHostCallbacks(HostCallbacks callbacks, HostArgumentChecks checks) {
     callbacks_ = std::move(callbacks);
@@ -67,7 +83,12 @@ void ScriptRunner::oneFrame() {
     director.tick(director.animationInterval());
     const double logicSeconds = logic.elapsed();
     const Stopwatch drawing;
-    director.drawFrame(renderer_.get(), drawn_);
+    // The frame is built every time, as the desktop runtime builds it, so whatever
+    // building touches (the children's draw order) is the same drawn or not.
+    if (drawEveryFrame_ || director.hasPendingCapture())
+        director.drawFrame(renderer(), drawn_);
+    else
+        director.buildFrame(drawn_);
     if (stats_) stats_->add(logicSeconds, drawing.elapsed());
 }
 
@@ -130,13 +151,14 @@ void ScriptRunner::drag(const ScriptCommand& cmd) {
 }
 
 void ScriptRunner::shot(const std::string& file) {
-    if (!renderer_) {
+    Renderer* drawing = renderer();
+    if (!drawing) {
         errors_ << "shot " << file << ": this run has no renderer, so no picture was written\n";
         return;
     }
     Engine::get().director().buildFrame(drawn_);
-    renderer_->draw(drawn_);
-    auto pixels = renderer_->readPixels();
+    drawing->draw(drawn_);
+    auto pixels = drawing->readPixels();
     std::string error;
     if (!pixels) {
         errors_ << "shot " << file << ": the renderer gave no pixels back\n";

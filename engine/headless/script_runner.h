@@ -4,6 +4,7 @@
 // Usable in-process: a test builds its scene, makes a runner and plays text.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -29,9 +30,16 @@ public:
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-    // Without a renderer nothing is drawn and captures complete with failure.
+    // Frames are drawn only when something needs the picture: a `shot`, or a screen
+    // capture asked for during the frame. Without a renderer nothing is drawn, shots
+    // are refused and captures complete with failure.
     void setRenderer(std::unique_ptr<Renderer> renderer);
-    [[nodiscard]] Renderer* renderer() const { return renderer_.get(); }
+    // The renderer is made the first time a frame must be drawn, so a run that draws
+    // nothing never starts a graphics driver. A factory that gives nullptr is not asked again.
+    using RendererMaker = std::function<std::unique_ptr<Renderer>()>;
+    void setRendererFactory(RendererMaker make);
+    // Draws every animated frame, for the frame report's drawing times.
+    void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
     // Receives `background` and `foreground` (default: Application::instance()).
     void setApplication(Application* app) { app_ = app; }
     void setHostCallbacks(HostCallbacks callbacks, HostArgumentChecks checks = {});
@@ -57,10 +65,13 @@ private:
     void dump();
     [[nodiscard]] Vec2 toView(Vec2 designPoint) const;
     [[nodiscard]] Application* application() const;
+    [[nodiscard]] Renderer* renderer();
 
     std::ostream& trace_;
     std::ostream& errors_;
     std::unique_ptr<Renderer> renderer_;
+    RendererMaker makeRenderer_;
+    bool drawEveryFrame_ = false;
     Application* app_ = nullptr;
     HostCallbacks callbacks_;
     HostArgumentChecks checks_;

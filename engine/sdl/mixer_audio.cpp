@@ -109,7 +109,11 @@ void MixerAudio::setMusicVolume(float v) {
 Mix_Chunk* MixerAudio::chunk(const std::string& path) {
     const auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+    // The stream is opened and closed here: given the file name, the sound library
+    // leaves the stream of a file it cannot decode unfreed.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    Mix_Chunk* c = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (file) SDL_RWclose(file);
     if (!c) notice("sound \"%s\" not played: %s", path.c_str(), Mix_GetError());
     chunks_.emplace(path, c);
     return c;

@@ -37,13 +37,6 @@ std::shared_ptr<Texture> checker(const std::string& name, int size) {
     return std::make_shared<Texture>(name, std::move(image));
 }
 
-Sprite* spriteOf(const std::shared_ptr<Texture>& texture) {
-    auto* sprite = new Sprite();
-    sprite->setTexture(texture);
-    sprite->autorelease();
-    return sprite;
-}
-
 ParticleDefinition fullEmitter() {
     ParticleDefinition def;
     def.maxParticles = 300;
@@ -67,7 +60,7 @@ Scene* buildScene(int size) {
     scene->addChild(layer);
     const auto texture = checker("bench", 32);
     for (int i = 0; i < 500 * size; ++i) {
-        Sprite* s = spriteOf(texture);
+        Sprite* s = Sprite::createWithTexture(texture);
         s->setPosition(float(i * 37 % 768), float(i * 91 % 1024));
         s->setRotation(float(i % 360));
         s->setScale(0.5f + float(i % 5) * 0.25f);

@@ -134,7 +134,7 @@ TEST_F(DressupTest, TabsSlideInOneAfterAnotherThenThePanelWithStripZeroOpen) {
     for (int t = 0; t < kTabs; ++t) {
         EXPECT_EQ(strips[t]->scaleX(), t == 0 ? 1 : 0) << "strip " << t;
         EXPECT_EQ(strips[t]->contentOffset(),
-                  ze::Vec2(0, strips[t]->viewSize().height - strips[t]->contentSize().height));
+                  ze::Vec2(0, strips[t]->viewSize().height - strips[t]->innerSize().height));
     }
     // Sample times after the first frame; tab t moves from 0.3 + 0.2 t for 0.6 s.
     struct Sample {
@@ -306,7 +306,7 @@ TEST_F(DressupTest, TouchEndsOnTabsSwitchStrips) {
             EXPECT_EQ(strips[t]->scaleX(), 0) << "the new strip waits 0.2 s";
             EXPECT_GT(strips[0]->scaleX(), 0) << "the old strip shrinks over 0.5 s";
             EXPECT_EQ(strips[t]->contentOffset(),
-                      ze::Vec2(0, strips[t]->viewSize().height - strips[t]->contentSize().height));
+                      ze::Vec2(0, strips[t]->viewSize().height - strips[t]->innerSize().height));
         }
         play("wait 0.6");
         EXPECT_EQ(strips[0]->scaleX(), t == 0 ? 1 : 0);

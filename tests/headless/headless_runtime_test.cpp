@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/app/engine.h"
 #include "engine/core/render/renderer.h"
@@ -81,7 +82,7 @@ TEST_F(HeadlessRun, DemoTraceOfTimersActionsTouchesAndBackKey) {
 
 TEST_F(HeadlessRun, AppliesWindowDataDirectoryAndHostLacks) {
     DemoApp app;
-    RuntimeOptions o = options(writeScript("wait 0.1\n"));
+    RuntimeOptions o = options(writeScript("wait 0.1\nshot x.png\n"));
     o.window = Size(384, 512);
     std::optional<Size> askedFor;
     RendererFactory factory = [&](Size pixels) -> std::unique_ptr<Renderer> {
@@ -97,6 +98,37 @@ TEST_F(HeadlessRun, AppliesWindowDataDirectoryAndHostLacks) {
     ASSERT_TRUE(host);
     EXPECT_FALSE(host->find("a/B", "showAd", "()V"));
     EXPECT_TRUE(host->find("a/B", "hideAd", "()V"));
+}
+
+// The renderer (and with it a graphics driver) is made only for a frame that must be
+// drawn: a shot, or every frame for the frame report.
+TEST_F(HeadlessRun, MakesTheRendererOnlyToDrawAFrame) {
+    struct Case {
+        const char* name;
+        std::string script;
+        bool frameReport;
+        bool asked;
+    };
+    const std::vector<Case> cases = {
+        {"nothing pictured", "wait 0.5\ntap 100 200\n", false, false},
+        {"a shot", "wait 0.1\nshot x.png\n", false, true},
+        {"the frame report", "wait 0.1\n", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        DemoApp app;
+        RuntimeOptions o = options(writeScript(c.script));
+        o.frameReport = c.frameReport;
+        bool asked = false;
+        RendererFactory factory = [&](Size) -> std::unique_ptr<Renderer> {
+            asked = true;
+            return nullptr;
+        };
+        ASSERT_EQ(runHeadless(app, o, factory, {}, out, err), 0) << err.str();
+        EXPECT_EQ(asked, c.asked);
+    }
 }
 
 TEST_F(HeadlessRun, ABadScriptStopsBeforeLaunch) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "engine/core/app/application.h"
 #include "engine/core/app/engine.h"
@@ -147,24 +148,82 @@ TEST_F(ScriptRunnerTest, ABadLinePlaysNothing) {
 }
 
 TEST_F(ScriptRunnerTest, WithoutARendererShotsAreRefusedAndCapturesFail) {
-    std::optional<bool> captured;
-    Engine::get().files().setWritableDirectory(::testing::TempDir());
-    Engine::get().director().captureScreen("cap.png", [&](bool ok, const std::string&) { captured = ok; });
-    ScriptRunner runner(out, err);
-    ASSERT_TRUE(runner.runText("shot nowhere.png\nwait 0.1\n"));
-    EXPECT_EQ(err.str(), "shot nowhere.png: this run has no renderer, so no picture was written\n");
-    EXPECT_EQ(runner.frame(), 6u);  // the run went on after the refused shot
-    EXPECT_EQ(captured, false);
+    for (bool failingFactory : {false, true}) {
+        SCOPED_TRACE(failingFactory ? "a factory that gives no renderer" : "no renderer");
+        TearDown();
+        SetUp();
+        out.str("");
+        err.str("");
+        std::optional<bool> captured;
+        Engine::get().files().setWritableDirectory(::testing::TempDir());
+        Engine::get().director().captureScreen("cap.png", [&](bool ok, const std::string&) { captured = ok; });
+        ScriptRunner runner(out, err);
+        int asked = 0;
+        if (failingFactory) runner.setRendererFactory([&] {
+            ++asked;
+            return std::unique_ptr<Renderer>();
+        });
+        ASSERT_TRUE(runner.runText("shot nowhere.png\nwait 0.1\nshot again.png\n"));
+        EXPECT_EQ(err.str(),
+                  "shot nowhere.png: this run has no renderer, so no picture was written\n"
+                  "shot again.png: this run has no renderer, so no picture was written\n");
+        EXPECT_EQ(runner.frame(), 6u);  // the run went on after the refused shot
+        EXPECT_EQ(captured, false);
+        EXPECT_EQ(asked, failingFactory ? 1 : 0);
+    }
 }
 
-TEST_F(ScriptRunnerTest, WithARendererEveryAnimatedFrameIsDrawnAndShotsAreWritten) {
+// A frame is drawn only when a shot or a capture needs its picture, or on every frame
+// when asked; the renderer is made for the first frame drawn, never when none is.
+TEST_F(ScriptRunnerTest, DrawsOnlyTheFramesThatArePictured) {
     const std::string dir = ::testing::TempDir();
-    auto renderer = std::make_unique<FlatRenderer>();
-    FlatRenderer* flat = renderer.get();
+    const std::string shot = "shot " + dir + "runner_drawn.png\n";
+    struct Case {
+        const char* name;
+        std::string script;
+        bool capture;  // a screen capture is asked for before the run
+        bool everyFrame;
+        int drawn;
+    };
+    const std::vector<Case> cases = {
+        {"nothing pictured", "wait 0.1\ntap 10 10\n", false, false, 0},
+        {"a shot", "wait 0.1\n" + shot, false, false, 1},
+        {"a capture", "wait 0.1\n", true, false, 1},
+        {"every frame", "wait 0.1\n", false, true, 6},
+        {"every frame and a shot", "wait 0.1\n" + shot, false, true, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        std::optional<bool> captured;
+        if (c.capture) {
+            Engine::get().files().setWritableDirectory(dir);
+            Engine::get().director().captureScreen("runner_cap.png", [&](bool ok, const std::string&) { captured = ok; });
+        }
+        int made = 0;
+        FlatRenderer* flat = nullptr;
+        ScriptRunner runner(out, err);
+        runner.setRendererFactory([&] {
+            ++made;
+            auto r = std::make_unique<FlatRenderer>();
+            flat = r.get();
+            return r;
+        });
+        runner.setDrawEveryFrame(c.everyFrame);
+        ASSERT_TRUE(runner.runText(c.script));
+        EXPECT_EQ(made, c.drawn > 0 ? 1 : 0);
+        EXPECT_EQ(flat ? flat->frames : 0, c.drawn);
+        EXPECT_EQ(captured, c.capture ? std::optional<bool>(true) : std::nullopt);
+        EXPECT_EQ(err.str(), "");
+    }
+}
+
+TEST_F(ScriptRunnerTest, ShotsAreWrittenFromTheRenderersPixels) {
+    const std::string dir = ::testing::TempDir();
     ScriptRunner runner(out, err);
-    runner.setRenderer(std::move(renderer));
+    runner.setRenderer(std::make_unique<FlatRenderer>());
     ASSERT_TRUE(runner.runText("wait 0.1\nshot " + dir + "runner_shot.png\n"));
-    EXPECT_EQ(flat->frames, 7);  // six frames and the shot's own
     auto png = loadPng(dir + "runner_shot.png");
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width, 2);

@@ -1,12 +1,17 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 #include "engine/core/app/engine.h"
 #include "engine/core/base/ref.h"
 #include "engine/core/input/events.h"
+#include "engine/core/render/image.h"
 #include "engine/core/scene/layer.h"
 #include "engine/core/scene/node.h"
 
@@ -52,4 +57,31 @@ protected:
 
 public:  // case tables reach the scene through a fixture reference
     ze::Scene* scene = nullptr;
+};
+
+// An input fixture whose assets are grey images written for the suite into a scratch
+// directory: a suite's SetUpTestSuite calls makeImages.
+class ImageInputFixture : public InputFixture {
+protected:
+    struct ImageFile {
+        const char* name;
+        int width, height;
+    };
+    static void makeImages(std::initializer_list<ImageFile> files) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zen-input-XXXXXX").string();
+        dir = mkdtemp(pattern.data());
+        for (const ImageFile& f : files) {
+            ze::Image img;
+            img.width = f.width;
+            img.height = f.height;
+            img.pixels.assign(size_t(f.width) * f.height * 4, 200);
+            ASSERT_TRUE(ze::savePng(img, dir + "/" + f.name));
+        }
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(dir); }
+    void SetUp() override {
+        InputFixture::SetUp();
+        ze::Engine::get().files().addAssetDirectory(dir);
+    }
+    static inline std::string dir;
 };

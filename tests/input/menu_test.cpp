@@ -1,43 +1,20 @@
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/core/render/image.h"
 #include "engine/core/scene/menu.h"
 #include "fixture.h"
 
 using namespace ze;
 
-namespace {
-
-void writeImage(const std::string& dir, const std::string& name, int w, int h) {
-    Image img;
-    img.width = w;
-    img.height = h;
-    img.pixels.assign(size_t(w) * h * 4, 200);
-    ASSERT_TRUE(savePng(img, dir + "/" + name));
-}
-
-}  // namespace
-
 // Two buttons of 100 x 50 at (200, 200) and (500, 200), and a third one exactly over
 // the first, in a menu inside a layer; the scene's own touch listener lies beneath.
-class MenuTest : public InputFixture {
+class MenuTest : public ImageInputFixture {
 protected:
-    static void SetUpTestSuite() {
-        char pattern[] = "/tmp/menu-test-XXXXXX";
-        dir = mkdtemp(pattern);
-        writeImage(dir, "btn.png", 100, 50);
-        writeImage(dir, "btn_on.png", 100, 50);
-        writeImage(dir, "wide.png", 160, 40);
-    }
-    static void TearDownTestSuite() { std::filesystem::remove_all(dir); }
+    static void SetUpTestSuite() { makeImages({{"btn.png", 100, 50}, {"btn_on.png", 100, 50}, {"wide.png", 160, 40}}); }
 
     void SetUp() override {
-        InputFixture::SetUp();
-        Engine::get().files().addAssetDirectory(dir);
+        ImageInputFixture::SetUp();
         activated.clear();
         screenHeard.clear();
         onActivate = nullptr;
@@ -65,7 +42,6 @@ public:  // the case tables reach these through a MenuTest&
         return item;
     }
 
-    static inline std::string dir;
     MenuItemImage *a = nullptr, *b = nullptr, *c = nullptr;
     Layer* holder = nullptr;
     Menu* menu = nullptr;

@@ -17,7 +17,7 @@ protected:
         InputFixture::SetUp();
         strip = ScrollView::create({100, 200});
         strip->setDirection(ScrollView::Direction::Vertical);
-        strip->setContentSize({100, 1000});
+        strip->setInnerSize({100, 1000});
         strip->setPosition(50, 100);
         scene->addChild(strip);
     }
@@ -47,6 +47,37 @@ TEST_F(ScrollTest, PositionIsTheWindowCornerAndChildrenLiveInTheContent) {
     const Vec2 world = item->parent()->convertToWorldSpace(item->position());
     EXPECT_FLOAT_EQ(world.x, 50 + 30);
     EXPECT_FLOAT_EQ(world.y, 100 - 500 + 40);
+}
+
+// Through a plain node pointer the content size is the window's: the touch area,
+// the bounds and the clip all follow it, and the scrolled content keeps its own size.
+// On a scroll view the ambiguous names do not build.
+template <class T>
+concept HasContentSize = requires(T& v) {
+    v.setContentSize(Size{});
+    v.contentSize();
+};
+static_assert(!HasContentSize<ScrollView>);
+static_assert(HasContentSize<Node>);
+
+TEST_F(ScrollTest, NodeContentSizeIsTheWindow) {
+    Node* asNode = strip;
+    asNode->setContentSize({100, 300});
+    EXPECT_EQ(strip->viewSize(), (Size{100, 300}));
+    EXPECT_EQ(strip->innerSize(), (Size{100, 1000}));
+    EXPECT_EQ(strip->boundingBox(), Rect(50, 100, 100, 300));
+
+    strip->setContentOffset({0, -500});
+    down(1, {100, 380});  // inside the grown window only
+    move(1, {100, 420});
+    up(1, {100, 420});
+    EXPECT_EQ(strip->contentOffset(), (Vec2{0, -460}));
+
+    strip->addChild(Sprite::create("missing-on-purpose.png"));
+    Frame frame;
+    director().buildFrame(frame);
+    ASSERT_EQ(frame.layers[0].list.size(), 1u);
+    EXPECT_EQ(frame.layers[0].list.commands()[0].clip, Rect(50, 100, 100, 300));
 }
 
 TEST_F(ScrollTest, ContentOffsetIsTakenAsGiven) {
@@ -79,7 +110,7 @@ TEST_F(ScrollTest, DragMovesAlongItsDirectionWithinTheContent) {
         TearDown();
         SetUp();
         strip->setDirection(c.direction);
-        strip->setContentSize(c.content);
+        strip->setInnerSize(c.content);
         strip->setContentOffset(c.start);
         drag(c.by, 4, false);
         EXPECT_EQ(strip->contentOffset(), c.expected);
@@ -88,7 +119,7 @@ TEST_F(ScrollTest, DragMovesAlongItsDirectionWithinTheContent) {
 }
 
 TEST_F(ScrollTest, FlingGlidesSlowerAndSlowerThenStops) {
-    strip->setContentSize({100, 20000});
+    strip->setInnerSize({100, 20000});
     strip->setContentOffset({0, -10000});
     drag({0, 150}, 6);
     const float released = strip->contentOffset().y;

@@ -19,28 +19,24 @@ ze::EventDispatcher& input() { return ze::Engine::get().director().eventDispatch
 
 }  // namespace
 
-KitScreen* KitScreen::create() { return ze::createAutoreleased<KitScreen>(); }
-
 bool KitScreen::init() {
     if (!Layer::init()) return false;
-    auto last = [this](const std::vector<ze::Touch*>& touches) {
-        return convertToNodeSpace(touches.back()->location());
-    };
-    ze::TouchesHandlers h;
-    h.began = [this, last](const std::vector<ze::Touch*>& t) {
-        if (onBegan) onBegan(last(t));
-    };
-    h.moved = [this, last](const std::vector<ze::Touch*>& t) {
-        if (onMoved) onMoved(last(t));
-    };
-    h.ended = [this, last](const std::vector<ze::Touch*>& t) {
-        ++endedCalls;
-        if (onEnded) onEnded(last(t));
-    };
-    h.cancelled = h.ended;
-    ze::Engine::get().director().eventDispatcher().addTouchAllAtOnce(this, std::move(h));
+    listenForTouches();
     rub.attach(this);
     return true;
+}
+
+void KitScreen::touchesBegan(const screens::TouchList& touches) {
+    if (onBegan) onBegan(lastTouch(touches));
+}
+
+void KitScreen::touchesMoved(const screens::TouchList& touches) {
+    if (onMoved) onMoved(lastTouch(touches));
+}
+
+void KitScreen::touchesEnded(const screens::TouchList& touches) {
+    ++endedCalls;
+    if (onEnded) onEnded(lastTouch(touches));
 }
 
 void KitTest::SetUp() {

@@ -1,8 +1,8 @@
 #pragma once
 // A running scene in a 768 x 1024 window that shows the design space one to one, a
-// screen layer that routes its multi-touch listener to hooks (cancelled runs the ended
-// hook, as the screens' base binds it), images of known sizes written for the test, and
-// the trace collected line by line.
+// screen on the screens' base whose touch handlers call hooks (a cancelled finger
+// reaches the ended hook through the base), images of known sizes written for the
+// test, and the trace collected line by line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,16 +12,15 @@
 
 #include "activities/kit/kit.h"
 #include "engine/core/math/geometry.h"
-#include "engine/core/scene/layer.h"
+#include "screens/screen.h"
 
 namespace ze {
 class Sprite;
 }
 
 // The screen the kit's pieces live in. Its kit members die with it, as in an activity.
-class KitScreen : public ze::Layer {
+class KitScreen : public screens::Screen<KitScreen> {
 public:
-    static KitScreen* create();
     bool init() override;
     [[nodiscard]] std::string screenName() const override { return "KitScreen"; }
 
@@ -32,6 +31,11 @@ public:
     kit::ToolPages pages;
     std::vector<kit::DragTool> tools;
     kit::ThumbStrip strip;
+
+protected:
+    void touchesBegan(const screens::TouchList& touches) override;
+    void touchesMoved(const screens::TouchList& touches) override;
+    void touchesEnded(const screens::TouchList& touches) override;
 };
 
 class KitTest : public ::testing::Test {

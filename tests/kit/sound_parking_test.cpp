@@ -2,6 +2,7 @@
 #include "activities/kit/parking.h"
 #include "activities/kit/rub_sound.h"
 
+#include "engine/core/base/log.h"
 #include "engine/core/base/random.h"
 #include "kit_fixture.h"
 
@@ -44,11 +45,17 @@ TEST_F(RubSoundTest, BusyUntilTheTimerClearsIt) {
     EXPECT_FALSE(rub.busy());
 }
 
-TEST_F(RubSoundTest, WithoutAnOwnerNothingPlays) {
+TEST_F(RubSoundTest, WithoutAnOwnerNothingPlaysAndItSaysSoOnce) {
+    std::vector<std::string> notices;
+    ze::setLogWriter([&](std::string_view line) { notices.emplace_back(line); });
     kit::RubSound loose;
     EXPECT_FALSE(loose.rub());
+    EXPECT_FALSE(loose.rub());
+    ze::setLogWriter(nullptr);
     EXPECT_FALSE(loose.busy());
     EXPECT_EQ(countTrace(kRubLine), 0);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("attach"), std::string::npos) << notices[0];
     kit::RubSound other("other rub.mp3");
     other.attach(screen);
     EXPECT_TRUE(other.rub());

@@ -49,7 +49,7 @@ TEST_F(StripTest, StacksFromTheBottomWithTheTopInTheWindow) {
     EXPECT_EQ(strip.thumb(3), nullptr);
     EXPECT_FLOAT_EQ(strip.view()->viewSize().width, 1.2f * 100);
     EXPECT_EQ(strip.view()->viewSize().height, 600);
-    EXPECT_EQ(strip.view()->contentSize(), ze::Size(400, 330));  // ends with a gap: one is added after every thumbnail
+    EXPECT_EQ(strip.view()->innerSize(), ze::Size(400, 330));  // ends with a gap: one is added after every thumbnail
     EXPECT_EQ(strip.view()->direction(), ze::ScrollView::Direction::Vertical);
     EXPECT_FLOAT_EQ(strip.view()->position().x, 0.7f * 200 - 0.5f * (1.2f * 100));
     EXPECT_FLOAT_EQ(strip.view()->position().y, 0.075f * 800);
@@ -63,7 +63,7 @@ TEST_F(StripTest, StacksFromTheBottomWithTheTopInTheWindow) {
     dress.panelY = 0.075f;
     const kit::ThumbStrip tight = kit::ThumbStrip::build(panel, {"thumb_a.png", "thumb_b.png"}, dress);
     EXPECT_EQ(tight.thumb(1)->position(), ze::Vec2(45, 80 + 30));
-    EXPECT_EQ(tight.view()->contentSize(), ze::Size(400, 140));
+    EXPECT_EQ(tight.view()->innerSize(), ze::Size(400, 140));
 }
 
 TEST_F(StripTest, TapFindsTheThumbnailThroughScrollAndScale) {
@@ -159,12 +159,15 @@ TEST_F(StripTest, OpensAndClosesByScaling) {
 }
 
 TEST(TapRule, LessThanTenUnits) {
-    EXPECT_TRUE(kit::isTap({100, 100}, {100, 100}));
-    EXPECT_TRUE(kit::isTap({100, 100}, {109.99f, 100}));
-    EXPECT_FALSE(kit::isTap({100, 100}, {110, 100}));
-    EXPECT_FALSE(kit::isTap({100, 100}, {106, 108}));  // 6-8-10
-    EXPECT_TRUE(kit::isTap({100, 100}, {100, 90.01f}));
-    EXPECT_FALSE(kit::isTap({100, 100}, {100, 90}));
+    struct Case {
+        ze::Vec2 end;
+        bool tap;
+    } const cases[] = {
+        {{100, 100}, true},  {{109.99f, 100}, true}, {{110, 100}, false}, {{106, 108}, false},  // 6-8-10
+        {{100, 90.01f}, true}, {{100, 90}, false},    {{90, 100}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kit::isTap({100, 100}, c.end), c.tap) << "to (" << c.end.x << ", " << c.end.y << ")";
 }
 
 // Through real fingers, in the screen's coordinates: a drag of exactly 10

@@ -198,7 +198,7 @@ TEST_P(RenderTest, ScrollViewShowsItsContentOnlyInsideItsWindow) {
         ze::Engine::get().director().runWithScene(sceneWithBackground(kGrey, &layer));
         ze::ScrollView* scroll = ze::ScrollView::create({200, 100});
         scroll->setPosition(100, 100);  // the window spans x 100..300, y 100..200
-        scroll->setContentSize({400, 400});
+        scroll->setInnerSize({400, 400});
         scroll->addChild(spriteOf(solidTexture("content", 400, 400, kRed), {100, 50}));
         layer->addChild(scroll);
         // A window narrower than a pixel shows nothing at all.

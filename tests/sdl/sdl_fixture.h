@@ -36,11 +36,8 @@ inline std::shared_ptr<ze::Texture> solidTexture(const std::string& name, int w,
 }
 
 inline ze::Sprite* spriteOf(std::shared_ptr<ze::Texture> texture, ze::Vec2 position) {
-    auto* sprite = new ze::Sprite();
-    sprite->Node::init();
-    sprite->setTexture(std::move(texture));
+    ze::Sprite* sprite = ze::Sprite::createWithTexture(std::move(texture));
     sprite->setPosition(position);
-    sprite->autorelease();
     return sprite;
 }
 

@@ -34,14 +34,6 @@ std::shared_ptr<ze::Texture> discTexture() {
     return std::make_shared<ze::Texture>("disc", std::move(img));
 }
 
-ze::Sprite* spriteOf(const std::shared_ptr<ze::Texture>& texture) {
-    auto* sprite = new ze::Sprite();
-    sprite->Node::init();
-    sprite->setTexture(texture);
-    sprite->autorelease();
-    return sprite;
-}
-
 void moveSprites(std::vector<ze::Sprite*>& sprites, int frame) {
     for (size_t i = 0; i < sprites.size(); ++i) {
         const float t = frame * 0.02f + float(i) * 0.37f;
@@ -65,7 +57,7 @@ void spriteFrames(benchmark::State& state, bool gpu) {
     const auto texture = discTexture();
     std::vector<ze::Sprite*> sprites;
     for (int i = 0; i < state.range(0); ++i) {
-        sprites.push_back(spriteOf(texture));
+        sprites.push_back(ze::Sprite::createWithTexture(texture));
         layer->addChild(sprites.back());
     }
     director.tick(1.0 / 60);

@@ -42,34 +42,34 @@ struct Animation {
 };
 
 namespace act {
-ActionPtr moveTo(float seconds, Vec2 to);
-ActionPtr moveBy(float seconds, Vec2 by);
-ActionPtr scaleTo(float seconds, float s);
-ActionPtr scaleTo(float seconds, float sx, float sy);
-ActionPtr fadeTo(float seconds, uint8_t opacity);
+[[nodiscard]] ActionPtr moveTo(float seconds, Vec2 to);
+[[nodiscard]] ActionPtr moveBy(float seconds, Vec2 by);
+[[nodiscard]] ActionPtr scaleTo(float seconds, float s);
+[[nodiscard]] ActionPtr scaleTo(float seconds, float sx, float sy);
+[[nodiscard]] ActionPtr fadeTo(float seconds, uint8_t opacity);
 // Linear from the angle the node has when the action starts: 0 to 720 is two full turns.
-ActionPtr rotateTo(float seconds, float degrees);
-ActionPtr delay(float seconds);
-ActionPtr show();
-ActionPtr hide();
-ActionPtr call(std::function<void()> fn);
-ActionPtr sequence(std::vector<ActionPtr> steps);
-ActionPtr spawn(std::vector<ActionPtr> together);  // side by side; lasts as long as the longest
-ActionPtr repeat(ActionPtr inner, uint32_t times);
-ActionPtr repeatForever(ActionPtr inner);
-ActionPtr easeBackIn(ActionPtr inner);
-ActionPtr easeBackOut(ActionPtr inner);
-ActionPtr animate(Animation animation);
+[[nodiscard]] ActionPtr rotateTo(float seconds, float degrees);
+[[nodiscard]] ActionPtr delay(float seconds);
+[[nodiscard]] ActionPtr show();
+[[nodiscard]] ActionPtr hide();
+[[nodiscard]] ActionPtr call(std::function<void()> fn);
+[[nodiscard]] ActionPtr sequence(std::vector<ActionPtr> steps);
+[[nodiscard]] ActionPtr spawn(std::vector<ActionPtr> together);  // side by side; lasts as long as the longest
+[[nodiscard]] ActionPtr repeat(ActionPtr inner, uint32_t times);
+[[nodiscard]] ActionPtr repeatForever(ActionPtr inner);
+[[nodiscard]] ActionPtr easeBackIn(ActionPtr inner);
+[[nodiscard]] ActionPtr easeBackOut(ActionPtr inner);
+[[nodiscard]] ActionPtr animate(Animation animation);
 
 // Variadic conveniences: act::seq(a, b, c).
 template <class... A>
-ActionPtr seq(A&&... a) {
+[[nodiscard]] ActionPtr seq(A&&... a) {
     std::vector<ActionPtr> v;
     (v.push_back(std::forward<A>(a)), ...);
     return sequence(std::move(v));
 }
 template <class... A>
-ActionPtr together(A&&... a) {
+[[nodiscard]] ActionPtr together(A&&... a) {
     std::vector<ActionPtr> v;
     (v.push_back(std::forward<A>(a)), ...);
     return spawn(std::move(v));

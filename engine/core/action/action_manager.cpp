@@ -91,8 +91,8 @@ struct ActionManager::Impl {
 ActionManager::ActionManager() : impl_(std::make_unique<Impl>()) {}
 ActionManager::~ActionManager() = default;
 
-Action* ActionManager::add(Node* node, ActionPtr action) {
-    if (node == nullptr || !action) return nullptr;
+void ActionManager::add(Node* node, ActionPtr action) {
+    if (node == nullptr || !action) return;
     Slot* slot = impl_->find(node);
     if (slot == nullptr) {
         impl_->index[node] = impl_->slots.size();
@@ -102,10 +102,8 @@ Action* ActionManager::add(Node* node, ActionPtr action) {
     auto entry = std::make_unique<Entry>();
     entry->action = std::move(action);
     entry->fresh = impl_->ticking || impl_->frameOpen;
-    Action* raw = entry->action.get();
-    raw->start(node);
+    entry->action->start(node);
     slot->entries.push_back(std::move(entry));
-    return raw;
 }
 
 void ActionManager::removeAll(Node* node) {

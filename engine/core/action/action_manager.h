@@ -14,8 +14,9 @@ class ActionManager {
 public:
     ActionManager();
     ~ActionManager();
-    // Starts the action on node; it advances from the next tick on.
-    Action* add(Node* node, ActionPtr action);
+    // Starts the action on node; it advances from the next tick on. The manager owns
+    // it from here and frees it once it ends, so no pointer to it is handed back.
+    void add(Node* node, ActionPtr action);
     // Opens a frame: actions added from now on (by timers, say) wait for the next
     // frame's tick, like those added during a tick, instead of advancing in this one.
     void beginFrame();

@@ -15,7 +15,7 @@ public:
     [[nodiscard]] static Application* instance();
 
     // Returns false only when the game cannot start at all.
-    virtual bool onLaunch() = 0;
+    [[nodiscard]] virtual bool onLaunch() = 0;
     virtual void onBackground() = 0;
     virtual void onForeground() = 0;
     [[nodiscard]] virtual ContextAttributes contextAttributes() const { return {}; }

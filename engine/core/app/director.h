@@ -75,6 +75,8 @@ public:
     // runs on the main thread on a later frame with success and the full path.
     using CaptureDone = std::function<void(bool succeeded, const std::string& path)>;
     void captureScreen(const std::string& file, CaptureDone done);
+    // A capture waits for the next drawn frame.
+    [[nodiscard]] bool hasPendingCapture() const { return capture_.has_value(); }
 
     [[nodiscard]] EventDispatcher& eventDispatcher() { return *dispatcher_; }
     [[nodiscard]] Scheduler& scheduler() { return *scheduler_; }

@@ -64,7 +64,7 @@ private:
 // Allocates a value-initialised (zero-filled) T, runs its init() and returns it
 // auto-released, or destroys it and returns nullptr when init() fails.
 template <class T, class... Args>
-T* createAutoreleased(Args&&... args) {
+[[nodiscard]] T* createAutoreleased(Args&&... args) {
     T* object = new T();
     if (!object->init(static_cast<Args&&>(args)...)) {
         object->release();

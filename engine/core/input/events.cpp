@@ -1,12 +1,12 @@
 #include "engine/core/input/events.h"
 
 #include <algorithm>
-#include <tuple>
 #include <unordered_map>
 
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 #include "engine/core/base/ref.h"
+#include "engine/core/scene/draw_order.h"
 #include "engine/core/scene/layer.h"
 #include "engine/core/scene/node.h"
 
@@ -44,27 +44,17 @@ struct ActiveTouch {
 
 using ActivePtr = std::shared_ptr<ActiveTouch>;
 
-// Draw-order rank of a node: a higher rank is drawn later, so it is on top.
+// Where a listener's node is drawn. The overlay is drawn above the whole scene,
+// whatever the global z-orders inside either.
 struct Rank {
     int layer = 0;  // 0 the running scene, 1 the overlay above it
-    float globalZ = 0;
-    uint64_t treeOrder = 0;
-    auto key() const { return std::tie(layer, globalZ, treeOrder); }
+    DrawRank drawn;
 };
 
-// Visits the subtree in the order Node::visit draws it: children sorted by
-// (local z, order of arrival), negative local z before the node itself.
-void rankSubtree(Node* node, int layer, uint64_t& counter, std::unordered_map<const Node*, Rank>& out) {
-    std::vector<Node*> kids(node->children().begin(), node->children().end());
-    std::stable_sort(kids.begin(), kids.end(), [](const Node* a, const Node* b) {
-        if (a->localZOrder() != b->localZOrder()) return a->localZOrder() < b->localZOrder();
-        return a->orderOfArrival() < b->orderOfArrival();
-    });
-    auto firstNonNegative =
-        std::find_if(kids.begin(), kids.end(), [](const Node* c) { return c->localZOrder() >= 0; });
-    for (auto it = kids.begin(); it != firstNonNegative; ++it) rankSubtree(*it, layer, counter, out);
-    out[node] = Rank{layer, node->globalZOrder(), counter++};
-    for (auto it = firstNonNegative; it != kids.end(); ++it) rankSubtree(*it, layer, counter, out);
+bool drawnAbove(const Rank& a, const Rank& b) { return a.layer != b.layer ? a.layer > b.layer : drawnBefore(b.drawn, a.drawn); }
+
+void rankLayer(Node* root, int layer, uint64_t& next, std::unordered_map<const Node*, Rank>& out) {
+    if (root) rankSubtree(*root, next, [&](Node& node, DrawRank drawn) { out[&node] = Rank{layer, drawn}; });
 }
 
 bool mayHear(const Listener& l) { return !l.removed && l.enabled && l.owner->isRunning(); }
@@ -97,8 +87,8 @@ struct EventDispatcher::Impl {
         std::unordered_map<const Node*, Rank> ranks;
         uint64_t counter = 0;
         Director& director = Engine::get().director();
-        if (Node* scene = director.runningScene()) rankSubtree(scene, 0, counter, ranks);
-        if (Node* overlay = director.overlay()) rankSubtree(overlay, 1, counter, ranks);
+        rankLayer(director.runningScene(), 0, counter, ranks);
+        rankLayer(director.overlay(), 1, counter, ranks);
 
         std::vector<std::pair<Rank, ListenerPtr>> found;
         for (const auto& l : listeners) {
@@ -108,7 +98,7 @@ struct EventDispatcher::Impl {
         }
         // Stable: listeners of one node keep their order of registration.
         std::stable_sort(found.begin(), found.end(),
-                         [](const auto& a, const auto& b) { return a.first.key() > b.first.key(); });
+                         [](const auto& a, const auto& b) { return drawnAbove(a.first, b.first); });
         std::vector<ListenerPtr> out;
         out.reserve(found.size());
         for (auto& f : found) out.push_back(std::move(f.second));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/render/draw_rank.h"
+
 namespace ze {
 namespace {
 
@@ -44,7 +46,7 @@ void DrawList::sortFrom(size_t first) {
     // Tree order is unique, so the key is total and std::sort (which never allocates) is enough.
     std::sort(commands_.begin() + std::ptrdiff_t(first), commands_.end(),
               [](const DrawCommand& l, const DrawCommand& r) {
-                  return l.globalZ != r.globalZ ? l.globalZ < r.globalZ : l.order < r.order;
+                  return drawnBefore({l.globalZ, l.order}, {r.globalZ, r.order});
               });
 }
 

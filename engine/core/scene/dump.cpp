@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/core/scene/draw_order.h"
+
 namespace ze {
 namespace {
 
@@ -33,10 +35,7 @@ void dumpInto(std::string& out, const Node& node, int depth) {
     out += describe(node);
     out += '\n';
     std::vector<const Node*> children(node.children().begin(), node.children().end());
-    std::sort(children.begin(), children.end(), [](const Node* l, const Node* r) {
-        return l->localZOrder() != r->localZOrder() ? l->localZOrder() < r->localZOrder()
-                                                    : l->orderOfArrival() < r->orderOfArrival();
-    });
+    std::sort(children.begin(), children.end(), [](const Node* l, const Node* r) { return drawsBeforeSibling(*l, *r); });
     for (const Node* c : children) dumpInto(out, *c, depth + 1);
 }
 

@@ -10,8 +10,8 @@ namespace ze {
 // Screens derive from it and name themselves through screenName().
 class Layer : public Node {
 public:
-    static Layer* create();
-    bool init() override;
+    [[nodiscard]] static Layer* create();
+    [[nodiscard]] bool init() override;
 
     // The layer's own keyboard delivery: when on, key releases reach onKeyReleased().
     // Listeners registered explicitly through the dispatcher are not affected.
@@ -32,8 +32,8 @@ private:
 // scale keeps the top edge in place.
 class Scene : public Node {
 public:
-    static Scene* create();
-    bool init() override;
+    [[nodiscard]] static Scene* create();
+    [[nodiscard]] bool init() override;
     [[nodiscard]] std::string describeKind() const override { return "scene"; }
     // The screen name of the first screen layer among the children, or "Scene".
     [[nodiscard]] std::string screenName() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/app/engine.h"
+#include "engine/core/scene/draw_order.h"
 
 namespace ze {
 
@@ -92,19 +93,21 @@ bool Menu::init(const std::vector<MenuItemImage*>& items) {
     return true;
 }
 
-MenuItemImage* Menu::itemAt(Vec2 worldPoint) const {
+// Of the usable items under the point, the one drawn last: it is seen on top.
+MenuItemImage* Menu::itemAt(Vec2 worldPoint) {
     const Vec2 p = convertToNodeSpace(worldPoint);
-    std::vector<Node*> kids(children().begin(), children().end());
-    // Topmost first: the reverse of the drawing order.
-    std::stable_sort(kids.begin(), kids.end(), [](const Node* a, const Node* b) {
-        if (a->localZOrder() != b->localZOrder()) return a->localZOrder() > b->localZOrder();
-        return a->orderOfArrival() > b->orderOfArrival();
+    MenuItemImage* top = nullptr;
+    DrawRank topRank;
+    uint64_t next = 0;
+    rankSubtree(*this, next, [&](Node& node, DrawRank rank) {
+        if (node.parent() != this || (top && drawnBefore(rank, topRank))) return;
+        auto* item = dynamic_cast<MenuItemImage*>(&node);
+        if (item && item->isVisible() && item->isEnabled() && item->boundingBox().containsPoint(p)) {
+            top = item;
+            topRank = rank;
+        }
     });
-    for (Node* kid : kids) {
-        auto* item = dynamic_cast<MenuItemImage*>(kid);
-        if (item && item->isVisible() && item->isEnabled() && item->boundingBox().containsPoint(p)) return item;
-    }
-    return nullptr;
+    return top;
 }
 
 void Menu::onEnter() {

@@ -14,8 +14,8 @@ namespace ze {
 class MenuItemImage : public Node {
 public:
     using Callback = std::function<void(MenuItemImage*)>;
-    static MenuItemImage* create(const std::string& normal, const std::string& pressed, Callback cb);
-    bool init(const std::string& normal, const std::string& pressed, Callback cb);
+    [[nodiscard]] static MenuItemImage* create(const std::string& normal, const std::string& pressed, Callback cb);
+    [[nodiscard]] bool init(const std::string& normal, const std::string& pressed, Callback cb);
 
     // Replaces the normal image (the item takes ownership of the sprite).
     void setNormalImage(Sprite* sprite);
@@ -46,14 +46,14 @@ private:
 class Menu : public Layer {
 public:
     // Items are added in the given order with rising local z-order (0, 1, 2, ...).
-    static Menu* create(const std::vector<MenuItemImage*>& items);
-    bool init(const std::vector<MenuItemImage*>& items);
+    [[nodiscard]] static Menu* create(const std::vector<MenuItemImage*>& items);
+    [[nodiscard]] bool init(const std::vector<MenuItemImage*>& items);
     void onEnter() override;
     void onExit() override;
     [[nodiscard]] std::string describeKind() const override { return "menu"; }
 
 private:
-    [[nodiscard]] MenuItemImage* itemAt(Vec2 worldPoint) const;
+    [[nodiscard]] MenuItemImage* itemAt(Vec2 worldPoint);
     ListenerId listener_ = 0;
     MenuItemImage* tracked_ = nullptr;
 };

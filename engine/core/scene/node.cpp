@@ -7,6 +7,7 @@
 #include "engine/core/base/log.h"
 #include "engine/core/input/events.h"
 #include "engine/core/render/draw_list.h"
+#include "engine/core/scene/draw_order.h"
 #include "engine/core/sched/scheduler.h"
 
 namespace ze {
@@ -171,9 +172,7 @@ void Node::setLocalZOrder(int z) {
 
 void Node::sortChildren() {
     if (childrenSorted_) return;
-    std::sort(children_.begin(), children_.end(), [](const Node* l, const Node* r) {
-        return l->localZ_ != r->localZ_ ? l->localZ_ < r->localZ_ : l->arrival_ < r->arrival_;
-    });
+    std::sort(children_.begin(), children_.end(), [](const Node* l, const Node* r) { return drawsBeforeSibling(*l, *r); });
     childrenSorted_ = true;
 }
 
@@ -222,12 +221,12 @@ void Node::cleanup() {
 
 // --- actions ----------------------------------------------------------------
 
-Action* Node::runAction(std::unique_ptr<Action> action) {
+void Node::runAction(std::unique_ptr<Action> action) {
     if (!action) {
         notice("runAction: the action is null; nothing runs");
-        return nullptr;
+        return;
     }
-    return director().actionManager().add(this, std::move(action));
+    director().actionManager().add(this, std::move(action));
 }
 
 void Node::stopAllActions() { director().actionManager().removeAll(this); }

@@ -23,9 +23,9 @@ inline constexpr int kTagNone = -1;
 
 class Node : public Ref {
 public:
-    static Node* create();
+    [[nodiscard]] static Node* create();
     ~Node() override;
-    virtual bool init() { return true; }
+    [[nodiscard]] virtual bool init() { return true; }
 
     // --- tree -------------------------------------------------------------
     // Adds a retained child. Equal local z-orders draw in order of addition.
@@ -103,7 +103,8 @@ public:
     void cleanup();
 
     // --- actions ------------------------------------------------------------
-    Action* runAction(std::unique_ptr<Action> action);
+    // Hands no pointer back: the action is freed when it ends. Stop one by its tag.
+    void runAction(std::unique_ptr<Action> action);
     void stopAllActions();
     void stopActionByTag(int tag);
     [[nodiscard]] size_t numberOfRunningActions() const;

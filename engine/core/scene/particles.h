@@ -41,10 +41,10 @@ struct ParticleDefinition {
 class ParticleSystem : public Node {
 public:
     // Starts emitting at once.
-    static ParticleSystem* create(const std::string& plistFile);
-    static ParticleSystem* createWithDefinition(const ParticleDefinition& def);
-    bool init(const std::string& plistFile);
-    bool initWithDefinition(const ParticleDefinition& def);
+    [[nodiscard]] static ParticleSystem* create(const std::string& plistFile);
+    [[nodiscard]] static ParticleSystem* createWithDefinition(const ParticleDefinition& def);
+    [[nodiscard]] bool init(const std::string& plistFile);
+    [[nodiscard]] bool initWithDefinition(const ParticleDefinition& def);
 
     // No new particles; live ones finish their lives.
     void stopSystem();

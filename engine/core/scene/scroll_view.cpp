@@ -33,6 +33,9 @@ std::optional<Vec2> toNodeSpace(const Node& node, Vec2 worldPoint) {
     return world.inverse().apply(worldPoint);
 }
 
+// The window in the scroll view's own space.
+Rect windowRect(const ScrollView& view) { return {0, 0, view.viewSize().width, view.viewSize().height}; }
+
 // The offset on one axis after moving from `from` to `to`: the content's far edge
 // may not come inside the window. Content that fits the window does not scroll.
 float scrollAxis(float from, float to, float view, float content) {
@@ -60,17 +63,12 @@ bool ScrollView::init() {
     container_->setAnchorPoint({0, 0});
     container_->setIgnoreAnchorForPosition(true);
     Node::addChild(container_, 0, kTagNone);
-    setViewSize(viewSize_);
+    setViewSize({200, 200});
     return true;
 }
 
-void ScrollView::setViewSize(Size s) {
-    viewSize_ = s;
-    Node::setContentSize(s);
-}
-
-void ScrollView::setContentSize(Size s) { container_->setContentSize(s); }
-Size ScrollView::contentSize() const { return container_->contentSize(); }
+void ScrollView::setInnerSize(Size s) { container_->setContentSize(s); }
+Size ScrollView::innerSize() const { return container_->contentSize(); }
 
 // Taken as given, also outside the scrolling range: callers align a short column's top with the window's.
 void ScrollView::setContentOffset(Vec2 offset) {
@@ -90,7 +88,7 @@ void ScrollView::addChild(Node* child, int localZOrder, int tag) {
 void ScrollView::visit(DrawList& out, const Affine& parentWorld, uint8_t parentOpacity) {
     if (!isVisible()) return;
     const Affine world = parentWorld * nodeToParentTransform();
-    out.pushClip(world.applyRect(Rect(0, 0, viewSize_.width, viewSize_.height)));
+    out.pushClip(world.applyRect(windowRect(*this)));
     Node::visit(out, parentWorld, parentOpacity);
     out.popClip();
 }
@@ -103,7 +101,7 @@ void ScrollView::onEnter() {
     h.began = [this](Touch& t) {
         if (dragging_ || !isRunning() || !shownOnScreen(this)) return false;
         const auto p = toNodeSpace(*this, t.location());
-        if (!p || !Rect(0, 0, viewSize_.width, viewSize_.height).containsPoint(*p)) return false;
+        if (!p || !windowRect(*this).containsPoint(*p)) return false;
         dragging_ = true;
         touchId_ = t.id;
         lastTouch_ = *p;
@@ -120,9 +118,10 @@ void ScrollView::onEnter() {
         if (direction_ == Direction::Horizontal) delta.y = 0;
         if (direction_ == Direction::Vertical) delta.x = 0;
         const Vec2 before = contentOffset();
-        const Size content = contentSize();
-        const Vec2 after{scrollAxis(before.x, before.x + delta.x, viewSize_.width, content.width),
-                         scrollAxis(before.y, before.y + delta.y, viewSize_.height, content.height)};
+        const Size content = innerSize();
+        const Size view = viewSize();
+        const Vec2 after{scrollAxis(before.x, before.x + delta.x, view.width, content.width),
+                         scrollAxis(before.y, before.y + delta.y, view.height, content.height)};
         container_->setPosition(after);
         dragSinceFrame_ = dragSinceFrame_ + (after - before);
     };
@@ -166,9 +165,10 @@ void ScrollView::update(float dt) {
     if (velocity_ == Vec2{}) return;
     const Vec2 from = contentOffset();
     const Vec2 free = from + velocity_ * dt;
-    const Size content = contentSize();
-    const Vec2 bounded{scrollAxis(from.x, free.x, viewSize_.width, content.width),
-                       scrollAxis(from.y, free.y, viewSize_.height, content.height)};
+    const Size content = innerSize();
+    const Size view = viewSize();
+    const Vec2 bounded{scrollAxis(from.x, free.x, view.width, content.width),
+                       scrollAxis(from.y, free.y, view.height, content.height)};
     // Reaching an edge ends the glide on that axis.
     if (bounded.x != free.x) velocity_.x = 0;
     if (bounded.y != free.y) velocity_.y = 0;

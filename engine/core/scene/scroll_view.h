@@ -8,17 +8,23 @@ namespace ze {
 // window in the parent; children live in the content, whose lower-left corner
 // sits at contentOffset() from the window's lower-left corner. Dragging scrolls
 // it, with inertia and bounded by the content; it consumes no touches.
+// As a node, its content size is its window: viewSize() and contentSize() agree,
+// whichever pointer sets them. The scrolled content has a size of its own, innerSize().
 class ScrollView : public Node {
 public:
     enum class Direction { Horizontal, Vertical, Both };
-    static ScrollView* create();
-    static ScrollView* create(Size viewSize);
-    bool init() override;
+    [[nodiscard]] static ScrollView* create();
+    [[nodiscard]] static ScrollView* create(Size viewSize);
+    [[nodiscard]] bool init() override;
 
-    void setViewSize(Size s);
-    [[nodiscard]] Size viewSize() const { return viewSize_; }
-    void setContentSize(Size s);  // of the content, not the window
-    [[nodiscard]] Size contentSize() const;
+    void setViewSize(Size s) { Node::setContentSize(s); }
+    [[nodiscard]] Size viewSize() const { return Node::contentSize(); }
+    void setInnerSize(Size s);
+    [[nodiscard]] Size innerSize() const;
+    // Refused on a scroll view, so that a call meant for the content does not build:
+    // say setViewSize or setInnerSize. Through a Node* they are the window's.
+    void setContentSize(Size s) = delete;
+    Size contentSize() const = delete;
     void setDirection(Direction d) { direction_ = d; }
     [[nodiscard]] Direction direction() const { return direction_; }
     void setContentOffset(Vec2 offset);
@@ -38,7 +44,6 @@ public:
 
 private:
     Node* container_ = nullptr;
-    Size viewSize_{200, 200};
     Direction direction_ = Direction::Both;
     ListenerId listener_ = 0;
     // drag state is kept by the implementation

@@ -8,9 +8,19 @@ namespace ze {
 
 Sprite* Sprite::create(const std::string& file) { return createAutoreleased<Sprite>(file); }
 
+Sprite* Sprite::createWithTexture(std::shared_ptr<Texture> texture) {
+    return createAutoreleased<Sprite>(std::move(texture));
+}
+
 bool Sprite::init(const std::string& file) {
     if (!Node::init()) return false;
     setTexture(file);
+    return true;
+}
+
+bool Sprite::init(std::shared_ptr<Texture> texture) {
+    if (!Node::init()) return false;
+    setTexture(std::move(texture));
     return true;
 }
 

@@ -12,8 +12,11 @@ class Texture;
 // is reported once (asset missing) and shows a small placeholder, never a crash.
 class Sprite : public Node {
 public:
-    static Sprite* create(const std::string& file);
-    bool init(const std::string& file);
+    [[nodiscard]] static Sprite* create(const std::string& file);
+    // A sprite of an image made in memory (painted art, tests).
+    [[nodiscard]] static Sprite* createWithTexture(std::shared_ptr<Texture> texture);
+    [[nodiscard]] bool init(const std::string& file);
+    [[nodiscard]] bool init(std::shared_ptr<Texture> texture);
 
     // Changes the image; position, scale and draw order stay. The content size follows the image.
     void setTexture(const std::string& file);

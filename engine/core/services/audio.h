@@ -50,7 +50,7 @@ public:
 
 private:
     // Full path of a sound file, or nothing (a missing name is reported once).
-    std::optional<std::string> locate(const std::string& file);
+    [[nodiscard]] std::optional<std::string> locate(const std::string& file);
 
     FileLocator& files_;
     std::unique_ptr<AudioBackend> backend_;

@@ -236,11 +236,11 @@ def head_silhouette(fill="#000000"):
             + path("M-58,200 L-62,330 Q0,360 62,330 L58,200 Z", fill=fill))
 
 
-def shoulders_silhouette(bottom, fill="#000000"):
-    """Neck, shoulders and arms down to y = bottom, as one flat shape."""
+def shoulders_silhouette(bottom, fill="#000000", **style):
+    """Neck, shoulders and arms down to y = bottom, as one flat shape (style: an outline)."""
     b = bottom
     return path(f"M-58,150 L-62,300 C-120,330 -230,340 -270,390 C-300,430 -310,{num(b - 200)} -315,{num(b)} "
-                f"L315,{num(b)} C310,{num(b - 200)} 300,430 270,390 C230,340 120,330 62,300 L58,150 Z", fill=fill)
+                f"L315,{num(b)} C310,{num(b - 200)} 300,430 270,390 C230,340 120,330 62,300 L58,150 Z", fill=fill, **style)
 
 
 def bare_face(doc):

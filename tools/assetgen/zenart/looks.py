@@ -461,7 +461,7 @@ EYESHADOWS = {
     3: Shadow((P.LILAC_DARK, P.LILAC), "wing"),
     4: Shadow((P.MINT_DARK, P.MINT_LIGHT), "soft"),
     5: Shadow((P.SUN_DARK, P.SUN), "glitter"),
-    6: Shadow((P.PINK_DARK, P.LILAC), "wing"),
+    6: Shadow((P.PINK_DARK, P.PINK_LIGHT), "stars"),
     7: Shadow((P.CORAL, P.SUN, P.MINT, P.SKY), "stripes"),
     8: Shadow(("#6a6478", "#b8b2c4"), "soft"),
     9: Shadow(("#e8602a", P.SUN), "wing"),
@@ -606,7 +606,7 @@ LIPS = {
     5: Lip(P.PINK_LIGHT, P.PINK, P.PINK_DARK, "heart"),
     6: Lip(P.SUN_LIGHT, "#f59a30", "#c0661a", "gloss"),
     7: Lip("#d05a8a", "#8e1e52", "#5a0e32", "full"),
-    8: Lip("#ffd4c0", P.PEACH, "#d88060", "small"),
+    8: Lip("#ffd4c0", P.PEACH, "#d88060", "kiss"),
     9: Lip("#ff9ad8", "#ff3aa8", "#b8106e", "pout"),
     10: Lip(P.SKY_LIGHT, P.SKY_DARK, "#2a5ea8", "wide"),
 }
@@ -641,6 +641,10 @@ def _lip_body(doc, look):
         top = path("M-44,166 C-30,148 -14,142 0,156 C14,142 30,148 44,166 Z", **st)
         bottom = path("M-44,166 C-24,190 24,190 44,166 Z", **st)
         return top + bottom + gloss("M-18,178 Q0,182 18,178")
+    if shape == "kiss":
+        top = path("M-26,166 C-18,152 -8,150 0,158 C8,150 18,152 26,166 Z", **st)
+        bottom = path("M-26,166 C-14,184 14,184 26,166 Z", **st)
+        return top + bottom + path(heart(50, 146, 28), fill=P.PINK, stroke=P.OUTLINE, stroke_width=3)
     if shape == "wide":
         return (path("M-56,158 C-30,184 30,184 56,158 C30,168 -30,168 -56,158 Z", **st)
                 + path("M-56,158 C-30,150 30,150 56,158 C30,162 -30,162 -56,158 Z", **st)
@@ -677,8 +681,8 @@ def _earring_thumb(doc, n, cx, cy, size):
 def _eye_thumb(kind):
     # one eye, large, wearing the item; the other parts at their first item
     def draw(doc, n, cx, cy, size):
-        s = size / 150
-        x, y = cx - (girl.EYE_X + 10) * s, cy + 14 * s  # the right-hand eye lands in the middle
+        s = size / 165
+        x, y = cx - (girl.EYE_X + 10) * s, cy + 6 * s  # the right-hand eye lands in the middle
         white = _placed(group(ellipse(0, 4, 50, 56, fill=P.WHITE, stroke=P.OUTLINE, stroke_width=4),
                               transform=f"translate({girl.EYE_X} 0)"), x, y, s)
         parts = [white]

@@ -64,7 +64,7 @@ def _in_girl_space(body_of):
 # --- the girl's fixed layers --------------------------------------------------------
 
 def _body(doc):
-    skin = group(girl.shoulders_silhouette(BODY_BOTTOM, fill=P.SKIN), stroke=P.OUTLINE, stroke_width=girl.LINE)
+    skin = girl.shoulders_silhouette(BODY_BOTTOM, fill=P.SKIN, stroke=P.OUTLINE, stroke_width=girl.LINE)
     return skin + girl.neck_shade(doc) + girl.bare_face(doc)
 
 
@@ -79,7 +79,7 @@ def _hair_cutout():
 # --- blush and necklaces (only this screen shows them) ------------------------------
 
 BLUSH = {
-    1: (P.BLUSH, "soft"), 2: (P.CORAL, "oval"), 3: (P.PEACH, "soft"), 4: (P.PINK, "heart"),
+    1: (P.BLUSH, "soft"), 2: (P.CORAL, "oval"), 3: (P.PEACH, "dots"), 4: (P.PINK, "heart"),
     5: (P.SUN_DARK, "star"), 6: (P.LILAC, "oval"), 7: (P.CORAL_DARK, "freckles"), 8: ("#ff9a5a", "sun"),
     9: (P.PINK_DARK, "stripes"), 10: (P.PINK, "glitter"),
 }
@@ -90,6 +90,8 @@ def _blush_body(doc, n, side):
     x, y = side * 128, 98
     if shape == "soft":
         return ellipse(x, y, 44, 28, fill=colour, opacity=0.7, filter=doc.blur(7))
+    if shape == "dots":
+        return "".join(circle(x + dx, y + dy, 11, fill=colour, opacity=0.85) for dx, dy in ((-24, 4), (0, -10), (24, 4)))
     if shape == "oval":
         return ellipse(x, y, 50, 22, fill=colour, opacity=0.75, filter=doc.blur(4))
     if shape == "heart":
@@ -230,7 +232,8 @@ def _own_thumb(c):
             skin = circle(cx, cy, size * 0.36, fill=P.SKIN, stroke=P.OUTLINE_SOFT, stroke_width=2)
             return skin + blush(doc, n, cx + 128 * s, cy - 98 * s, s)
         s = size / 190
-        return necklace(doc, n, cx, cy - 370 * s, s)
+        middle = CHOKER_Y + 14 if NECKLACES[n][0] in ("choker", "ribbon") else 370
+        return necklace(doc, n, cx, cy - middle * s, s)
     return draw
 
 
