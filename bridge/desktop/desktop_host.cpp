@@ -10,6 +10,7 @@
 #include "bridge/desktop/browser.h"
 #include "bridge/desktop/exit_popup.h"
 #include "bridge/desktop/loading_spinner.h"
+#include "bridge/desktop/picture_toast.h"
 #include "bridge/desktop/pictures_folder.h"
 #include "bridge/desktop/url_gate.h"
 #include "engine/core/app/engine.h"
@@ -46,7 +47,7 @@ std::jthread reportBannerScale(float ratio) {
 
 DesktopHost::DesktopHost(DesktopHostConfig config) : config_(std::move(config)), overlay_(ze::Node::create()) {
     if (!config_.openUrl) {
-        config_.openUrl = [](const std::string& address) { (void)openInBrowser(address); };
+        config_.openUrl = [](const std::string& address) { return openInBrowser(address); };
     }
     installMethods();
     ze::Engine::get().setUrlOpener([this](const std::string& address) { askToOpen(address); });
@@ -104,12 +105,8 @@ void DesktopHost::showExitPop() {
 }
 
 void DesktopHost::showLoadingBar() {
-    if (ze::Node* old = shown(LoadingSpinner::kTag)) {
-        old->setTag(ze::kTagNone);
-        old->removeFromParent();
-    }
     if (auto* spinner = LoadingSpinner::create()) {
-        show(spinner);
+        replace(LoadingSpinner::kTag, spinner);
     }
 }
 
@@ -118,6 +115,7 @@ void DesktopHost::sharePhoto(const std::string& path) {
     std::string error;
     if (auto saved = savePicture(path, folder, localNow(), &error)) {
         ze::notice("your picture is saved as %s", saved->c_str());
+        if (auto* toast = PictureToast::create(*saved)) replace(PictureToast::kTag, toast);
     } else {
         ze::notice("the picture could not be saved: %s", error.c_str());
     }
@@ -128,13 +126,24 @@ void DesktopHost::sharePhoto(const std::string& path) {
 }
 
 void DesktopHost::askToOpen(const std::string& address) {
-    if (ze::Node* old = shown(UrlGate::kTag)) {
+    if (auto* gate = UrlGate::create(address, [this](const std::string& passed) { open(passed); })) {
+        replace(UrlGate::kTag, gate);
+    }
+}
+
+// Without a browser to open it, the grown-up is told on the screen, not only in the terminal.
+void DesktopHost::open(const std::string& address) {
+    if (config_.openUrl(address)) return;
+    if (auto* notice = HostNotice::create("host_no_browser.png")) replace(HostNotice::kTag, notice);
+}
+
+// Shows the node in place of the one of that tag showing now, if any.
+void DesktopHost::replace(int tag, ze::Node* node) {
+    if (ze::Node* old = shown(tag)) {
         old->setTag(ze::kTagNone);
         old->removeFromParent();
     }
-    if (auto* gate = UrlGate::create(address, config_.openUrl)) {
-        show(gate);
-    }
+    show(node);
 }
 
 }  // namespace desktop

@@ -1,8 +1,9 @@
 #pragma once
 // The host the game talks to on the desktop, in place of the phone's host
 // activity: the exit pop-up, a loading spinner, saving the shared screenshot in
-// the user's pictures folder, and a grown-ups' gate in front of web pages. There
-// are no advertisements on the desktop: those methods do nothing.
+// the user's pictures folder (and showing the child it was kept), and a grown-ups'
+// gate in front of web pages. There are no advertisements on the desktop: those
+// methods do nothing.
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,8 +21,9 @@ struct DesktopHostConfig {
     std::function<void()> quit;
     // Where shared screenshots go; empty: the user's pictures folder.
     std::string picturesDir;
-    // Opens an address once the gate let it through; default: the desktop's browser.
-    std::function<void(const std::string&)> openUrl;
+    // Opens an address once the gate let it through, and says whether it could;
+    // default: the desktop's browser.
+    std::function<bool(const std::string&)> openUrl;
 };
 
 class DesktopHost {
@@ -42,7 +44,9 @@ private:
     void showLoadingBar();
     void sharePhoto(const std::string& path);
     void askToOpen(const std::string& address);
+    void open(const std::string& address);
     void show(ze::Node* node);
+    void replace(int tag, ze::Node* node);
 
     DesktopHostConfig config_;
     ze::RefPtr<ze::Node> overlay_;

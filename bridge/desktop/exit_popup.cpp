@@ -7,32 +7,47 @@
 namespace desktop {
 namespace {
 constexpr ze::Vec2 kBoardAt{384, 540};
-constexpr ze::Vec2 kYesAt{264, 400};
-constexpr ze::Vec2 kNoAt{504, 400};
+constexpr ze::Vec2 kStayAt{300, 410};
+constexpr ze::Vec2 kLeaveAt{522, 410};
 }  // namespace
 
-ExitPopup* ExitPopup::create(std::function<void()> onYes) {
-    return ze::createAutoreleased<ExitPopup>(std::move(onYes));
+ExitPopup* ExitPopup::create(std::function<void()> onLeave) {
+    return ze::createAutoreleased<ExitPopup>(std::move(onLeave));
 }
 
-bool ExitPopup::init(std::function<void()> onYes) {
-    onYes_ = std::move(onYes);
+bool ExitPopup::init(std::function<void()> onLeave) {
+    onLeave_ = std::move(onLeave);
     setTag(kTag);
     auto* board = ze::Sprite::create("host_exit_board.png");
-    yes_ = ze::Sprite::create("host_yes.png");
-    no_ = ze::Sprite::create("host_no.png");
-    if (!board || !yes_ || !no_) {
+    stay_ = ze::Sprite::create("host_stay.png");
+    leave_ = ze::Sprite::create("host_leave.png");
+    if (!board || !stay_ || !leave_) {
         return false;
     }
     board->setPosition(kBoardAt);
-    yes_->setPosition(kYesAt);
-    no_->setPosition(kNoAt);
+    stay_->setPosition(kStayAt);
+    leave_->setPosition(kLeaveAt);
     addChild(Shade::create());
-    for (ze::Sprite* sprite : {board, yes_, no_}) {
+    for (ze::Sprite* sprite : {board, stay_, leave_}) {
         addChild(sprite);
         sprite->setScale(0.6f);
         sprite->runAction(ze::act::easeBackOut(ze::act::scaleTo(0.25f, 1.0f)));
     }
+    // The way to stay calls a little, again and again.
+    using namespace ze::act;
+    stay_->runAction(repeatForever(seq(delay(1.2f), scaleTo(0.3f, 1.08f), scaleTo(0.3f, 1.0f))));
+    listen();
+    return true;
+}
+
+void ExitPopup::listen() {
+    ze::EventDispatcher& events = ze::Engine::get().director().eventDispatcher();
+    ze::KeyHandlers keys;
+    keys.released = [this](ze::KeyCode key) {
+        if (key == ze::KeyCode::Back) close();
+    };
+    // Swallowed: the game's own back key must not ask to leave again.
+    events.addKeyboard(this, std::move(keys), true);
 
     // Claims every touch, so the game behind hears none while the question stands.
     ze::TouchOneByOneHandlers handlers;
@@ -42,13 +57,12 @@ bool ExitPopup::init(std::function<void()> onYes) {
     };
     handlers.ended = [this](ze::Touch& touch) { released(touch.location()); };
     handlers.cancelled = [this](ze::Touch&) { pressed(nullptr); };
-    ze::Engine::get().director().eventDispatcher().addTouchOneByOne(this, std::move(handlers), true);
-    return true;
+    events.addTouchOneByOne(this, std::move(handlers), true);
 }
 
 ze::Sprite* ExitPopup::buttonAt(ze::Vec2 worldPoint) const {
     const ze::Vec2 p = convertToNodeSpace(worldPoint);
-    for (ze::Sprite* button : {yes_, no_}) {
+    for (ze::Sprite* button : {stay_, leave_}) {
         if (button->boundingBox().containsPoint(p)) {
             return button;
         }
@@ -62,6 +76,7 @@ void ExitPopup::pressed(ze::Sprite* button) {
     }
     pressedButton_ = button;
     if (button) {
+        button->stopAllActions();  // the press shows, not the pulse
         button->setScale(0.9f);
     }
 }
@@ -72,8 +87,8 @@ void ExitPopup::released(ze::Vec2 worldPoint) {
     if (!began || buttonAt(worldPoint) != began) {
         return;
     }
-    if (began == yes_) {
-        onYes_();
+    if (began == leave_) {
+        onLeave_();
     } else {
         close();
     }

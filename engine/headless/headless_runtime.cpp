@@ -27,9 +27,12 @@ std::optional<Script> loadScript(const std::string& file, const HostCallbacks& c
 
 void applyWindowSize(const RuntimeOptions& opts, std::ostream& err) {
     if (!opts.window) return;
-    if (View* view = Engine::get().director().view())
+    // As in a desktop window, a frame of another shape shows the game at its own
+    // shape with margins, so a shot shows what a player would see.
+    if (View* view = Engine::get().director().view()) {
+        view->setKeepDesignShape(true);
         view->setFrameSize(*opts.window);
-    else
+    } else
         err << "--window: the application made no view, so the frame keeps the design size\n";
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/core/app/engine.h"
 #include "engine/core/app/frame_stats.h"
@@ -19,6 +20,20 @@ constexpr double kLongestStep = 0.1;  // a stall (window drag, debugger) is not 
 constexpr Uint32 kIdleWaitMs = 100;
 
 double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+// With no display SDL falls back to its window-less drivers, where a window opens
+// but nobody can see it. Asked for by name (SDL_VIDEODRIVER, as the tests do) they
+// are fine; picked by SDL for want of a display they are not.
+bool onlyAnInvisibleDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver == nullptr || (asked != nullptr && asked[0] != '\0')) return false;
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+constexpr const char* kNoDisplayHint =
+    "no display: found no screen to open the game's window on (is DISPLAY or WAYLAND_DISPLAY set?); "
+    "to play without a window run: zenthora --headless --script FILE";
 
 class DesktopRuntime {
 public:
@@ -120,7 +135,7 @@ void DesktopRuntime::handle(const SDL_Event& e) {
         enterForeground();
         return;
     case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) sdl::toggleFullscreen(window_.window);
+        if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) sdl::toggleFullscreen(window_);
         break;
     default:
         break;
@@ -151,11 +166,15 @@ void DesktopRuntime::handleWindowEvent(const SDL_WindowEvent& e) {
     }
 }
 
+// The game keeps its 3:4 shape in any window: it is drawn in the largest such
+// rectangle, centred, and the window's margins take no touches.
 void DesktopRuntime::syncView() {
     const Size output = sdl::outputSize(window_);
     input_.setWindowGeometry(sdl::windowSize(window_.window), output);
     if (View* view = Engine::get().director().view(); view && output.width > 0 && output.height > 0) {
+        view->setKeepDesignShape(true);
         view->setFrameSize(output);
+        input_.setViewport(view->viewport());
     }
 }
 
@@ -187,6 +206,11 @@ int runDesktop(Application& app, const RuntimeOptions& opts) {
     prepareEngine(opts);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         notice("no display: cannot open a window (SDL says %s); --headless runs without one", SDL_GetError());
+        return kNoDisplayStatus;
+    }
+    if (onlyAnInvisibleDisplay()) {
+        notice("%s", kNoDisplayHint);
+        SDL_Quit();
         return kNoDisplayStatus;
     }
     auto window = sdl::openWindow("Zenthora", opts.window, app.contextAttributes());

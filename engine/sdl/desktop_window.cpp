@@ -1,8 +1,14 @@
 #include "engine/sdl/desktop_window.h"
 
+#include <SDL_syswm.h>
+
 #include <cmath>
 
 #include "engine/core/base/log.h"
+
+#if ZEN_HAVE_X11
+#include <X11/Xutil.h>
+#endif
 
 namespace ze::sdl {
 
@@ -23,6 +29,28 @@ Size usableBounds() {
     SDL_Rect r{};
     if (SDL_GetDisplayUsableBounds(0, &r) != 0) return {};
     return {float(r.w), float(r.h)};
+}
+
+// Asks the window manager to keep the window at 3:4 while it is resized. SDL has no
+// call for it; on X11 the size hints carry it. Elsewhere the viewport alone keeps
+// the picture's shape.
+void hintPortraitShape(SDL_Window* window) {
+#if ZEN_HAVE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    XSizeHints* hints = XAllocSizeHints();
+    if (!hints) return;
+    long supplied = 0;
+    XGetWMNormalHints(info.info.x11.display, info.info.x11.window, hints, &supplied);
+    hints->flags |= PAspect;
+    hints->min_aspect.x = hints->max_aspect.x = 3;
+    hints->min_aspect.y = hints->max_aspect.y = 4;
+    XSetWMNormalHints(info.info.x11.display, info.info.x11.window, hints);
+    XFree(hints);
+#else
+    (void)window;
+#endif
 }
 
 void setContextAttributes(const ContextAttributes& a) {
@@ -64,13 +92,20 @@ std::optional<DesktopWindow> openWindow(const char* title, std::optional<Size> s
     // is not the player minimising it.
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);
+    hintPortraitShape(window);  // after the renderer, which may have rebuilt the window and its hints
     return out;
 }
 
-void toggleFullscreen(SDL_Window* window) {
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+void toggleFullscreen(DesktopWindow& w) {
+    const bool full = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) w.windowedSize = windowSize(w.window);
+    if (SDL_SetWindowFullscreen(w.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         notice("full screen not available: %s", SDL_GetError());
+        return;
+    }
+    if (full && w.windowedSize.width > 0 && w.windowedSize.height > 0) {
+        SDL_SetWindowSize(w.window, int(w.windowedSize.width), int(w.windowedSize.height));
+        hintPortraitShape(w.window);
     }
 }
 

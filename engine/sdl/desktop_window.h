@@ -18,13 +18,16 @@ namespace ze::sdl {
 struct DesktopWindow {
     SDL_Window* window = nullptr;
     std::unique_ptr<SdlRenderer> renderer;  // nullptr: no renderer, frames are not drawn
+    Size windowedSize;                      // to come back to from full screen
 };
 
 // Opens a resizable, high-DPI aware window of the given size (or the default one)
 // with a GPU renderer (vsync where offered), else the software renderer.
 [[nodiscard]] std::optional<DesktopWindow> openWindow(const char* title, std::optional<Size> size,
                                                       const ContextAttributes& attrs);
-void toggleFullscreen(SDL_Window* window);
+// Full screen on or off. Coming back, the window gets its earlier size again, also
+// where no window manager is there to restore it.
+void toggleFullscreen(DesktopWindow& w);
 // Window size in SDL's window coordinates and the drawing output in pixels.
 [[nodiscard]] Size windowSize(SDL_Window* window);
 [[nodiscard]] Size outputSize(const DesktopWindow& w);

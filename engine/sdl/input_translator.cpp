@@ -36,7 +36,7 @@ bool InputTranslator::handleMouse(const SDL_Event& e, EventDispatcher& d) {
         // Mouse events SDL makes up from touches would repeat the finger.
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
         const Vec2 p = fromWindow(float(e.button.x), float(e.button.y));
-        if (e.type == SDL_MOUSEBUTTONDOWN && !mouseDown_ && freeTouchId() == kMouseTouchId) {
+        if (e.type == SDL_MOUSEBUTTONDOWN && !mouseDown_ && freeTouchId() == kMouseTouchId && inGame(p)) {
             mouseDown_ = true;
             d.touchDown(kMouseTouchId, p);
         } else if (e.type == SDL_MOUSEBUTTONUP && mouseDown_) {
@@ -62,7 +62,7 @@ bool InputTranslator::handleFinger(const SDL_Event& e, EventDispatcher& d) {
     const Vec2 p = fromNormalised(e.tfinger.x, e.tfinger.y);
     const auto it = fingers_.find(e.tfinger.fingerId);
     if (e.type == SDL_FINGERDOWN) {
-        if (it != fingers_.end()) return true;
+        if (it != fingers_.end() || !inGame(p)) return true;
         const int id = freeTouchId();
         fingers_[e.tfinger.fingerId] = id;
         d.touchDown(id, p);

@@ -16,6 +16,9 @@ public:
     // Window size in SDL's window coordinates and the drawing output in pixels;
     // they differ on high-DPI displays. Points go out in output pixels.
     void setWindowGeometry(Size window, Size output);
+    // Where the game is shown, in output pixels: a finger put down outside it (in the
+    // window's margins) touches nothing. Empty: the whole output.
+    void setViewport(Rect viewport) { viewport_ = viewport; }
     // Feeds one event to the dispatcher; false when it is not input this handles.
     bool handle(const SDL_Event& e, EventDispatcher& d);
     // Forgets fingers and the pressed mouse button (the dispatcher is told).
@@ -26,11 +29,13 @@ private:
     [[nodiscard]] Vec2 fromWindow(float x, float y) const;
     [[nodiscard]] Vec2 fromNormalised(float x, float y) const;
     [[nodiscard]] int freeTouchId() const;
+    [[nodiscard]] bool inGame(Vec2 outputPoint) const { return viewport_.empty() || viewport_.containsPoint(outputPoint); }
     bool handleMouse(const SDL_Event& e, EventDispatcher& d);
     bool handleFinger(const SDL_Event& e, EventDispatcher& d);
     bool handleKey(const SDL_Event& e, EventDispatcher& d);
 
     Size window_{768, 1024}, output_{768, 1024};
+    Rect viewport_;
     bool mouseDown_ = false;
     std::map<SDL_FingerID, int> fingers_;  // SDL finger -> engine touch id
 };

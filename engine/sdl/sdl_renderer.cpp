@@ -63,16 +63,17 @@ void SdlRenderer::draw(const Frame& frame) {
     SDL_SetRenderTarget(renderer_, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    sx_ = w / frame.designSize.width;
-    sy_ = h / frame.designSize.height;
+    SDL_Rect vp{0, 0, w, h};
+    if (!frame.viewport.empty()) {
+        vp = {int(std::lround(frame.viewport.minX())), int(std::lround(frame.viewport.minY())),
+              int(std::lround(frame.viewport.size.width)), int(std::lround(frame.viewport.size.height))};
+    }
+    sx_ = float(vp.w) / frame.designSize.width;
+    sy_ = float(vp.h) / frame.designSize.height;
+    viewport_ = vp;
     designH_ = frame.designSize.height;
-
-    const float a = frame.clear[3];
-    const float k = mode_ == AlphaMode::Premultiplied ? a : 1.f;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, toByte(frame.clear[0] * k), toByte(frame.clear[1] * k),
-                           toByte(frame.clear[2] * k), toByte(a));
-    SDL_RenderClear(renderer_);
+    clearFrame(frame, vp);
+    SDL_RenderSetViewport(renderer_, &viewport_);
 
     for (int i = 0; i < std::min(frame.layerCount, 2); ++i) {
         const Frame::Layer& layer = frame.layers[i];
@@ -88,16 +89,41 @@ void SdlRenderer::draw(const Frame& frame) {
             drawLayer(layer.list);
             continue;
         }
-        SDL_SetRenderTarget(renderer_, target);
+        SDL_SetRenderTarget(renderer_, target);  // resets the viewport to the whole target
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
+        SDL_RenderSetViewport(renderer_, &viewport_);
         drawLayer(layer.list);
         SDL_SetRenderTarget(renderer_, nullptr);
         composite(target, layer.opacity);
+        SDL_RenderSetViewport(renderer_, &viewport_);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);  // read-backs and the next clear see the whole output
     if (!presents_) finishFrame();
+}
+
+// The margins around the viewport get the margin colour; the viewport the frame's own.
+void SdlRenderer::clearFrame(const Frame& frame, const SDL_Rect& viewport) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const bool margins = viewport.x > 0 || viewport.y > 0 || viewport.w < w || viewport.h < h;
+    fill(margins ? frame.margin : frame.clear, nullptr);
+    if (margins) fill(frame.clear, &viewport);
+}
+
+void SdlRenderer::fill(const float rgba[4], const SDL_Rect* area) {
+    const float a = rgba[3];
+    const float k = mode_ == AlphaMode::Premultiplied ? a : 1.f;
+    SDL_SetRenderDrawColor(renderer_, toByte(rgba[0] * k), toByte(rgba[1] * k), toByte(rgba[2] * k), toByte(a));
+    if (area == nullptr) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, area);
 }
 
 // An off-screen renderer never presents, and without a present neither SDL nor

@@ -63,8 +63,13 @@ private:
     SDL_Texture* white_ = nullptr;  // flat quads in straight mode (the software renderer cannot add flat colour)
     int targetW_ = 0, targetH_ = 0;
 
-    // Design space to output pixels for the frame being drawn.
+    void clearFrame(const Frame& frame, const SDL_Rect& viewport);
+    void fill(const float rgba[4], const SDL_Rect* area);
+
+    // Design space to viewport pixels for the frame being drawn; SDL's viewport
+    // places them in the output and keeps everything outside it undrawn.
     float sx_ = 1, sy_ = 1, designH_ = 1024;
+    SDL_Rect viewport_{};
     BatchKey key_;
     bool clipHidesAll_ = false;  // the clip of the batch covers no whole pixel
     SDL_Texture* batchTexture_ = nullptr;

@@ -26,20 +26,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Presses the back key's exit request and then Yes, as a player would.
-void answerYes(desktop::DesktopHost& host) {
+// Presses the back key's exit request and then the leave button, as a player would.
+void answerLeave(desktop::DesktopHost& host) {
     CommanBridge::showExitDialog();
     auto* popup = static_cast<desktop::ExitPopup*>(host.shown(desktop::ExitPopup::kTag));
     ASSERT_NE(popup, nullptr);
     ze::Director& director = ze::Engine::get().director();
-    const ze::Vec2 yes = popup->convertToWorldSpace(popup->yesButton()->position());
-    const ze::Vec2 view = director.view()->designToView(yes);
+    const ze::Vec2 leave = popup->convertToWorldSpace(popup->leaveButton()->position());
+    const ze::Vec2 view = director.view()->designToView(leave);
     ze::Engine::get().store().setBool("unflushed", true);
     director.eventDispatcher().touchDown(0, view);
     director.eventDispatcher().touchUp(0, view);
 }
 
-TEST(DesktopQuit, YesOnTheExitPopUpEndsTheWindowedGameWithItsSettingsSaved) {
+TEST(DesktopQuit, LeavingByTheExitPopUpEndsTheWindowedGameWithItsSettingsSaved) {
     // The dummy video driver draws in software: no GL driver state outlives the test.
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     const std::string previousDriver = driver ? driver : "";
@@ -60,7 +60,7 @@ TEST(DesktopQuit, YesOnTheExitPopUpEndsTheWindowedGameWithItsSettingsSaved) {
         desktop::DesktopHostConfig config;
         config.quit = ze::requestDesktopQuit;
         desktop::DesktopHost host(std::move(config));
-        ze::Engine::get().director().postToMainThread([&host] { answerYes(host); });
+        ze::Engine::get().director().postToMainThread([&host] { answerLeave(host); });
         // Should Yes fail to end the run, the test ends it and says so.
         std::jthread watchdog([&](std::stop_token stop) {
             std::mutex m;

@@ -1,11 +1,13 @@
 // The desktop host: its exit pop-up, spinner, picture saving, the grown-ups'
 // gate in front of web pages and the delayed view-scale report.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,9 +19,11 @@
 #include "bridge/desktop/desktop_host.h"
 #include "bridge/desktop/exit_popup.h"
 #include "bridge/desktop/loading_spinner.h"
+#include "bridge/desktop/picture_toast.h"
 #include "bridge/desktop/pictures_folder.h"
 #include "bridge/desktop/url_gate.h"
 #include "engine/core/app/engine.h"
+#include "engine/core/render/image.h"
 
 namespace {
 
@@ -49,7 +53,10 @@ protected:
         desktop::DesktopHostConfig config;
         config.quit = [this] { ++quits_; };
         config.picturesDir = (dataDir / "Pictures" / "shared").string();
-        config.openUrl = [this](const std::string& address) { opened_.push_back(address); };
+        config.openUrl = [this](const std::string& address) {
+            opened_.push_back(address);
+            return browserFound_;
+        };
         host_ = std::make_unique<desktop::DesktopHost>(std::move(config));
     }
     void TearDown() override {
@@ -69,13 +76,25 @@ protected:
     static ze::Vec2 centreOf(const ze::Node* node) { return node->parent()->convertToWorldSpace(node->position()); }
     ze::Node* shown(int tag) const { return host_->shown(tag); }
 
+    // The gate standing now; fails the test when none does.
+    desktop::UrlGate* gate() const {
+        auto* g = static_cast<desktop::UrlGate*>(shown(desktop::UrlGate::kTag));
+        EXPECT_NE(g, nullptr) << "no gate shows";
+        return g;
+    }
+    void askForPage(const std::string& address) {
+        ze::Engine::get().urlOpener()(address);
+        frames(30);
+    }
+
     std::unique_ptr<desktop::DesktopHost> host_;
+    bool browserFound_ = true;
     int gameTouches_ = 0;
     int quits_ = 0;
     Strings opened_;
 };
 
-TEST_F(DesktopHostTest, ExitPopUpTakesEveryTouchAndNoClosesIt) {
+TEST_F(DesktopHostTest, ExitPopUpTakesEveryTouchAndStayingClosesIt) {
     CommanBridge::showExitDialog();
     CommanBridge::showExitDialog();  // a second back key while it stands
     frames(30);
@@ -86,7 +105,7 @@ TEST_F(DesktopHostTest, ExitPopUpTakesEveryTouchAndNoClosesIt) {
 
     press({40, 40}, 0.1);  // away from both buttons
     EXPECT_NE(shown(desktop::ExitPopup::kTag), nullptr);
-    press(centreOf(popup->noButton()), 0.1);
+    press(centreOf(popup->stayButton()), 0.1);
     EXPECT_EQ(shown(desktop::ExitPopup::kTag), nullptr);
     EXPECT_EQ(quits_, 0);
     EXPECT_EQ(gameTouches_, 0) << "the game heard a touch meant for the pop-up";
@@ -95,13 +114,36 @@ TEST_F(DesktopHostTest, ExitPopUpTakesEveryTouchAndNoClosesIt) {
     EXPECT_EQ(gameTouches_, 1) << "the game hears touches again once the pop-up has gone";
 }
 
-TEST_F(DesktopHostTest, ExitPopUpYesFlushesTheSettingsAndQuits) {
+TEST_F(DesktopHostTest, ExitPopUpStayingIsTheBigFirstChoiceAndTheBackKeyKeepsPlaying) {
+    CommanBridge::showExitDialog();
+    frames(30);
+    auto* popup = static_cast<desktop::ExitPopup*>(shown(desktop::ExitPopup::kTag));
+    ASSERT_NE(popup, nullptr);
+    const ze::Rect stay = popup->stayButton()->boundingBox(), leave = popup->leaveButton()->boundingBox();
+    EXPECT_GT(stay.size.width, 1.5f * leave.size.width) << "staying must be the inviting choice";
+    EXPECT_LT(stay.maxX(), leave.minX()) << "staying comes first";
+
+    // The game's own back key listener stands beneath the pop-up: it must not hear it.
+    int gameKeys = 0;
+    ze::KeyHandlers keys;
+    keys.released = [&gameKeys](ze::KeyCode) { ++gameKeys; };
+    ze::Engine::get().director().eventDispatcher().addKeyboard(ze::Engine::get().director().runningScene(), keys);
+    ze::Engine::get().director().eventDispatcher().keyReleased(ze::KeyCode::Back);
+    frames(2);
+    EXPECT_EQ(shown(desktop::ExitPopup::kTag), nullptr);
+    EXPECT_EQ(quits_, 0);
+    EXPECT_EQ(gameKeys, 0);
+    ze::Engine::get().director().eventDispatcher().keyReleased(ze::KeyCode::Back);
+    EXPECT_EQ(gameKeys, 1) << "once the pop-up is gone the game hears its back key again";
+}
+
+TEST_F(DesktopHostTest, ExitPopUpLeavingFlushesTheSettingsAndQuits) {
     ze::Engine::get().store().setBool(settings::kMusicOn, false);  // written, not yet flushed
     CommanBridge::showExitDialog();
     frames(30);
     auto* popup = static_cast<desktop::ExitPopup*>(shown(desktop::ExitPopup::kTag));
     ASSERT_NE(popup, nullptr);
-    press(centreOf(popup->yesButton()), 0.1);
+    press(centreOf(popup->leaveButton()), 0.1);
     EXPECT_EQ(quits_, 1);
     const ze::KeyValueStore disk = storeOnDisk();
     EXPECT_TRUE(disk.contains(settings::kMusicOn));
@@ -136,6 +178,35 @@ TEST_F(DesktopHostTest, ShareSavesThePictureReportsDoneAndStopsTheSpinner) {
     EXPECT_EQ(shown(desktop::LoadingSpinner::kTag), nullptr);
 }
 
+TEST_F(DesktopHostTest, TheKeptPictureShrinksIntoAFramedCornerThumbnailForTwoSeconds) {
+    ze::Image picture;
+    picture.width = 60;
+    picture.height = 80;
+    picture.pixels.assign(size_t(60 * 80 * 4), 200);
+    const fs::path shot = dataDir / "Saved_Image.png";
+    ASSERT_TRUE(ze::savePng(picture, shot.string()));
+    clearTrace();
+    CommanBridge::openShareSheet(shot.string());
+    auto* toast = static_cast<desktop::PictureToast*>(shown(desktop::PictureToast::kTag));
+    ASSERT_NE(toast, nullptr) << "the child is not shown the kept picture";
+    EXPECT_FLOAT_EQ(toast->boundingBox().size.height, 1024) << "it starts full screen";
+    EXPECT_EQ(toast->children().size(), 1u) << "the frame";
+    EXPECT_EQ(traced("audio").size(), 1u) << "with a soft sound";
+
+    seconds(desktop::PictureToast::kShrinkSeconds + 0.1);
+    const ze::Rect thumb = toast->boundingBox();
+    EXPECT_NEAR(thumb.size.height, desktop::PictureToast::kThumbnailScale * 1024, 0.5f);
+    EXPECT_NEAR(thumb.size.width, thumb.size.height * 60 / 80, 0.5f) << "the picture keeps its shape";
+    EXPECT_GT(thumb.minX(), 768 / 2) << "in the right half";
+    EXPECT_GT(thumb.minY(), 1024 / 2) << "in the top half";
+    EXPECT_LE(thumb.maxX(), 768);
+    EXPECT_LE(thumb.maxY(), 1024);
+    seconds(desktop::PictureToast::kStaySeconds - 0.2);
+    EXPECT_NE(shown(desktop::PictureToast::kTag), nullptr);
+    seconds(0.6);
+    EXPECT_EQ(shown(desktop::PictureToast::kTag), nullptr);
+}
+
 TEST_F(DesktopHostTest, AdvertisementsDoNothingOnTheDesktop) {
     CommanBridge::showBannerAd();
     CommanBridge::hideBannerAd();
@@ -146,31 +217,73 @@ TEST_F(DesktopHostTest, AdvertisementsDoNothingOnTheDesktop) {
     EXPECT_TRUE(traced("log").empty());
 }
 
-TEST_F(DesktopHostTest, WebPageOpensOnlyAfterTheGateIsHeldForTwoSeconds) {
+TEST_F(DesktopHostTest, WebPageOpensOnlyForTheRightAnswer) {
     const std::string address = "https://store.example/store/search?q=Quillmoth";
-    ze::Engine::get().urlOpener()(address);
-    frames(1);
-    auto* gate = static_cast<desktop::UrlGate*>(shown(desktop::UrlGate::kTag));
-    ASSERT_NE(gate, nullptr);
-    const ze::Vec2 onGate = centreOf(gate->gate());
-
-    press(onGate, 0.2);  // a child's tap
-    press(onGate, 1.8);  // not quite long enough
-    EXPECT_TRUE(opened_.empty());
-    ASSERT_NE(shown(desktop::UrlGate::kTag), nullptr);
-
-    press(onGate, desktop::UrlGate::kHoldSeconds + 0.1);
+    askForPage(address);
+    desktop::UrlGate* g = gate();
+    ASSERT_NE(g, nullptr);
+    const auto& numbers = g->numbers();
+    ASSERT_EQ(std::count(numbers.begin(), numbers.end(), g->answer()), 1) << "the answer shows exactly once";
+    press(centreOf(g->question()), 0.1);  // reading the question is no answer
+    ASSERT_EQ(gate(), g);
+    const int right = int(std::find(numbers.begin(), numbers.end(), g->answer()) - numbers.begin());
+    press(centreOf(g->button(right)), 0.1);
     EXPECT_EQ(opened_, Strings{address});
     EXPECT_EQ(shown(desktop::UrlGate::kTag), nullptr);
     EXPECT_EQ(gameTouches_, 0);
 }
 
-TEST_F(DesktopHostTest, TapAwayFromTheGateClosesItWithoutOpening) {
-    ze::Engine::get().urlOpener()("https://store.example/");
-    frames(1);
-    press({20, 1000}, 0.1);
-    EXPECT_EQ(shown(desktop::UrlGate::kTag), nullptr);
+TEST_F(DesktopHostTest, AWrongAnswerOrATapBesideTheButtonsClosesTheGateWithoutOpening) {
+    struct Case {
+        const char* name;
+        bool wrongButton;
+        ze::Vec2 elsewhere;
+    };
+    const Case cases[] = {{"wrong number", true, {}}, {"beside the buttons", false, {40, 1000}},
+                          {"between two buttons", false, {384, 170}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        askForPage("https://store.example/");
+        desktop::UrlGate* g = gate();
+        ASSERT_NE(g, nullptr);
+        int wrong = 0;
+        while (g->numbers()[size_t(wrong)] == g->answer()) ++wrong;
+        press(c.wrongButton ? centreOf(g->button(wrong)) : c.elsewhere, 0.1);
+        EXPECT_EQ(shown(desktop::UrlGate::kTag), nullptr);
+    }
     EXPECT_TRUE(opened_.empty());
+    EXPECT_EQ(gameTouches_, 0);
+}
+
+TEST_F(DesktopHostTest, TheGateAsksAnewEachTime) {
+    // Over a few openings the right answer does not always sit in the same place.
+    std::set<int> places;
+    for (int i = 0; i < 8; ++i) {
+        askForPage("https://store.example/");
+        desktop::UrlGate* g = gate();
+        ASSERT_NE(g, nullptr);
+        const auto& n = g->numbers();
+        places.insert(int(std::find(n.begin(), n.end(), g->answer()) - n.begin()));
+        ze::Engine::get().director().eventDispatcher().keyReleased(ze::KeyCode::Back);  // closes it
+        frames(2);
+        ASSERT_EQ(shown(desktop::UrlGate::kTag), nullptr);
+    }
+    EXPECT_GE(places.size(), 2u);
+}
+
+TEST_F(DesktopHostTest, WithoutABrowserTheGrownUpIsToldOnTheScreenForTwoSeconds) {
+    browserFound_ = false;
+    askForPage("https://store.example/");
+    desktop::UrlGate* g = gate();
+    ASSERT_NE(g, nullptr);
+    const auto& n = g->numbers();
+    press(centreOf(g->button(int(std::find(n.begin(), n.end(), g->answer()) - n.begin()))), 0.1);
+    EXPECT_EQ(opened_.size(), 1u);
+    EXPECT_NE(shown(desktop::HostNotice::kTag), nullptr) << "no notice on the screen";
+    seconds(1.5);
+    EXPECT_NE(shown(desktop::HostNotice::kTag), nullptr);
+    seconds(1.0);
+    EXPECT_EQ(shown(desktop::HostNotice::kTag), nullptr);
 }
 
 TEST_F(DesktopHostTest, BannerScaleIsReportedFromTheHostThreadAfterOneSecond) {

@@ -186,6 +186,28 @@ TEST_F(DispatchTest, ClaimedAndSwallowedTouches) {
     }
 }
 
+// A swallowing key listener on top keeps its keys from those beneath; one that does
+// not swallow passes them on.
+TEST_F(DispatchTest, SwallowingKeyListenerKeepsKeysFromThoseBeneath) {
+    for (bool swallow : {true, false}) {
+        SCOPED_TRACE(swallow ? "swallows" : "passes on");
+        Engine::reset();
+        SetUp();
+        std::string heard;
+        auto listen = [&heard](Node* owner, char who, bool swallows) {
+            KeyHandlers h;
+            h.pressed = [&heard, who](KeyCode) { heard += char(who + ('a' - 'A')); };
+            h.released = [&heard, who](KeyCode) { heard += who; };
+            input().addKeyboard(owner, h, swallows);
+        };
+        listen(addNode(), 'L', false);
+        listen(addNode(), 'T', swallow);
+        input().keyPressed(KeyCode::Back);
+        input().keyReleased(KeyCode::Back);
+        EXPECT_EQ(heard, swallow ? "tT" : "tlTL");
+    }
+}
+
 TEST_F(DispatchTest, MultiTouchListGivesFingersDownInOrderWithTheLiftedOneLast) {
     std::vector<std::vector<int>> ended;
     std::vector<Vec2> lastEnded;

@@ -104,6 +104,65 @@ TEST(DesktopRuntime, RunsLaunchesPausesAndQuitsCleanly) {
     fs::remove_all(data);
 }
 
+// F11 twice: full screen shows the game at its own shape in the middle of the
+// display, and the window comes back at its own size.
+class FullScreenApp : public ze::Application {
+public:
+    bool onLaunch() override {
+        ze::Director& director = ze::Engine::get().director();
+        auto view = std::make_unique<ze::View>("Full Test");
+        view->setDesignResolution({768, 1024}, ze::View::Policy::StretchToFill);
+        director.setView(std::move(view));
+        ze::Layer* layer = nullptr;
+        director.runWithScene(sceneWithBackground({0, 128, 0, 255}, &layer));
+        layer->scheduleOnce([] { pushF11(); }, 0.05f, "on");
+        layer->scheduleOnce([this] { full = seen(); }, 0.3f, "full");
+        layer->scheduleOnce([] { pushF11(); }, 0.35f, "off");
+        layer->scheduleOnce([this] { back = seen(); }, 0.6f, "back");
+        layer->scheduleOnce([] { pushQuit(); }, 0.65f, "quit");
+        return true;
+    }
+    void onBackground() override {}
+    void onForeground() override {}
+    static void pushF11() {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_F11;
+        SDL_PushEvent(&e);
+    }
+    static std::pair<ze::Size, ze::Rect> seen() {
+        const ze::View& v = *ze::Engine::get().director().view();
+        return {v.frameSize(), v.viewport()};
+    }
+    std::pair<ze::Size, ze::Rect> full, back;
+};
+
+TEST(DesktopRuntime, FullScreenKeepsTheShapeAndComesBackToTheWindowsSize) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ze::Engine::reset();
+    const fs::path data = fs::temp_directory_path() / ("sdl-full-" + std::to_string(::getpid()));
+    ze::RuntimeOptions opts;
+    opts.dataDir = data.string();
+    opts.window = ze::Size{300, 400};
+    FullScreenApp app;
+    ASSERT_EQ(ze::runDesktop(app, opts), 0);
+
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_DisplayMode display{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &display), 0);
+    SDL_Quit();
+    const ze::Size screen{float(display.w), float(display.h)};
+    EXPECT_EQ(app.full.first, screen);
+    const ze::Rect vp = app.full.second;
+    EXPECT_NEAR(vp.size.width / vp.size.height, 0.75f, 0.01f) << "full screen stretches the game";
+    EXPECT_NEAR(vp.midX(), screen.width / 2, 1);
+    EXPECT_NEAR(vp.midY(), screen.height / 2, 1);
+    EXPECT_EQ(app.back.first, (ze::Size{300, 400})) << "the window did not come back at its size";
+    ze::Engine::reset();
+    fs::remove_all(data);
+}
+
 TEST(DesktopWindow, DefaultSizeIsPortraitAndFitsTheDisplay) {
     struct Case {
         ze::Size usable, expected;

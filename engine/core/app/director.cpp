@@ -221,6 +221,7 @@ void Director::fillLayer(DrawList& list, Node* root, bool withOverlay) {
 
 void Director::buildFrame(Frame& out) {
     out.designSize = designSize();
+    out.viewport = view_ && view_->keepsDesignShape() ? view_->viewport() : Rect{};
     if (transition_) {
         out.layerCount = 2;
         fillLayer(out.layers[0].list, transition_->outgoing.get(), false);
@@ -269,6 +270,11 @@ void Director::frameDrawn(Renderer* renderer) {
     } else if (std::optional<Image> pixels = renderer->readPixels(); !pixels || pixels->empty()) {
         notice("screen capture of \"%s\" failed: the renderer gave no pixels", path.c_str());
     } else {
+        // The picture is the game's own, without the window's margins.
+        if (view_ && view_->keepsDesignShape()) {
+            const Rect vp = view_->viewport();
+            *pixels = pixels->cropped(int(vp.minX()), int(vp.minY()), int(vp.size.width), int(vp.size.height));
+        }
         std::string error;
         ok = savePng(*pixels, path, &error);
         if (!ok) notice("screen capture could not write \"%s\": %s", path.c_str(), error.c_str());

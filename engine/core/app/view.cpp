@@ -1,5 +1,6 @@
 #include "engine/core/app/view.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/core/base/log.h"
@@ -24,12 +25,26 @@ void View::setDesignResolution(Size design, Policy policy) {
     policy_ = policy;
 }
 
+Rect View::viewport() const {
+    if (!keepShape_ || frame_.width <= 0 || frame_.height <= 0) return {0, 0, frame_.width, frame_.height};
+    const float shape = design_.width / design_.height;
+    float w = frame_.width, h = frame_.height;
+    if (w > h * shape) {
+        w = std::round(h * shape);
+    } else {
+        h = std::round(w / shape);
+    }
+    return {std::floor((frame_.width - w) / 2), std::floor((frame_.height - h) / 2), w, h};
+}
+
 Vec2 View::viewToDesign(Vec2 p) const {
-    return {p.x / usableScale(scaleX()), design_.height - p.y / usableScale(scaleY())};
+    const Rect vp = viewport();
+    return {(p.x - vp.minX()) / usableScale(scaleX()), design_.height - (p.y - vp.minY()) / usableScale(scaleY())};
 }
 
 Vec2 View::designToView(Vec2 p) const {
-    return {p.x * usableScale(scaleX()), (design_.height - p.y) * usableScale(scaleY())};
+    const Rect vp = viewport();
+    return {vp.minX() + p.x * usableScale(scaleX()), vp.minY() + (design_.height - p.y) * usableScale(scaleY())};
 }
 
 }  // namespace ze

@@ -6,7 +6,10 @@
 namespace ze {
 
 // The window the game draws into, as the core sees it: its title, its frame
-// size in pixels and the design resolution the frame shows.
+// size in pixels and the design resolution the frame shows. By default the design
+// fills the whole frame; a window of another shape can keep the design's shape
+// instead, in the largest rectangle of that shape centred in the frame (the
+// viewport), with margins around it.
 class View {
 public:
     enum class Policy { StretchToFill };
@@ -17,8 +20,14 @@ public:
     // Stretch to fill: x and y are scaled apart so the whole design space fills the frame.
     void setDesignResolution(Size design, Policy policy);
     [[nodiscard]] Size designResolution() const { return design_; }
-    [[nodiscard]] float scaleX() const { return frame_.width / design_.width; }
-    [[nodiscard]] float scaleY() const { return frame_.height / design_.height; }
+    void setKeepDesignShape(bool keep) { keepShape_ = keep; }
+    [[nodiscard]] bool keepsDesignShape() const { return keepShape_; }
+    // Where the design is shown, in frame pixels (origin top-left): the whole frame,
+    // or the centred rectangle of the design's shape, in whole pixels.
+    [[nodiscard]] Rect viewport() const;
+    [[nodiscard]] bool inViewport(Vec2 viewPoint) const { return viewport().containsPoint(viewPoint); }
+    [[nodiscard]] float scaleX() const { return viewport().size.width / design_.width; }
+    [[nodiscard]] float scaleY() const { return viewport().size.height / design_.height; }
     // Window pixels (origin top-left) to design points (origin bottom-left) and back.
     [[nodiscard]] Vec2 viewToDesign(Vec2 viewPoint) const;
     [[nodiscard]] Vec2 designToView(Vec2 designPoint) const;
@@ -28,6 +37,7 @@ private:
     Size frame_;
     Size design_{768, 1024};
     Policy policy_ = Policy::StretchToFill;
+    bool keepShape_ = false;
 };
 
 }  // namespace ze

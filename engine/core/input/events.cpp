@@ -187,9 +187,10 @@ ListenerId EventDispatcher::addTouchOneByOne(Node* owner, TouchOneByOneHandlers 
     return impl_->add(owner, Kind::OneByOne, std::move(l));
 }
 
-ListenerId EventDispatcher::addKeyboard(Node* owner, KeyHandlers handlers) {
+ListenerId EventDispatcher::addKeyboard(Node* owner, KeyHandlers handlers, bool swallow) {
     Listener l;
     l.keys = std::move(handlers);
+    l.swallow = swallow;
     return impl_->add(owner, Kind::Keyboard, std::move(l));
 }
 
@@ -277,15 +278,21 @@ void EventDispatcher::touchCancelAll() { impl_->cancelAll(); }
 
 void EventDispatcher::keyPressed(KeyCode key) {
     if (paused_) return;
-    impl_->each(impl_->ordered(Kind::Keyboard), [key](Listener& l) {
+    bool swallowed = false;
+    impl_->each(impl_->ordered(Kind::Keyboard), [key, &swallowed](Listener& l) {
+        if (swallowed) return;
         if (l.keys.pressed) l.keys.pressed(key);
+        swallowed = l.swallow;
     });
 }
 
 void EventDispatcher::keyReleased(KeyCode key) {
     if (paused_) return;
-    impl_->each(impl_->ordered(Kind::Keyboard), [key](Listener& l) {
+    bool swallowed = false;
+    impl_->each(impl_->ordered(Kind::Keyboard), [key, &swallowed](Listener& l) {
+        if (swallowed) return;
         if (l.keys.released) l.keys.released(key);
+        swallowed = l.swallow;
     });
 }
 

@@ -53,7 +53,9 @@ public:
     ~EventDispatcher();
     ListenerId addTouchAllAtOnce(Node* owner, TouchesHandlers handlers);
     ListenerId addTouchOneByOne(Node* owner, TouchOneByOneHandlers handlers, bool swallow);
-    ListenerId addKeyboard(Node* owner, KeyHandlers handlers);
+    // A swallowing key listener keeps the keys it hears from the listeners below it
+    // (a pop-up over the game answers the back key itself).
+    ListenerId addKeyboard(Node* owner, KeyHandlers handlers, bool swallow = false);
     void removeListener(ListenerId id);
     void removeListenersFor(const Node* owner);
     void setListenerEnabled(ListenerId id, bool enabled);

@@ -68,6 +68,10 @@ struct Frame {
     int layerCount = 0;
     float clear[4] = {0, 0, 0, 1};
     Size designSize{768, 1024};
+    // Where the design is drawn, in output pixels (origin top-left); empty: the whole
+    // output. Around it the output is filled with the margin colour.
+    Rect viewport;
+    float margin[4] = {0.92f, 0.89f, 0.95f, 1};
 };
 
 }  // namespace ze

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -119,6 +120,20 @@ FilePtr openPng(const std::string& path, std::string* error) {
 }
 
 }  // namespace
+
+Image Image::cropped(int x, int y, int w, int h) const {
+    const int x0 = std::clamp(x, 0, width), y0 = std::clamp(y, 0, height);
+    const int x1 = std::clamp(x + w, x0, width), y1 = std::clamp(y + h, y0, height);
+    Image out;
+    out.width = x1 - x0;
+    out.height = y1 - y0;
+    out.premultiplied = premultiplied;
+    out.pixels.resize(size_t(out.width) * out.height * 4);
+    for (int row = 0; row < out.height; ++row) {
+        std::copy_n(at(x0, y0 + row), size_t(out.width) * 4, &out.pixels[size_t(row) * out.width * 4]);
+    }
+    return out;
+}
 
 void Image::premultiply() {
     if (premultiplied) return;

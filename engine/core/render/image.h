@@ -18,6 +18,8 @@ struct Image {
     [[nodiscard]] uint8_t* at(int x, int y) { return &pixels[(size_t(y) * width + x) * 4]; }
     void premultiply();
     void unpremultiply();
+    // The part of the image inside the rectangle (pixels, origin top-left), clipped to the image.
+    [[nodiscard]] Image cropped(int x, int y, int w, int h) const;
 };
 
 // Decodes any PNG (palette, grey, 16-bit, interlaced) to 8-bit RGBA, straight alpha.

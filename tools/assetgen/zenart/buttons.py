@@ -4,7 +4,7 @@ import math
 from . import icons
 from . import palette as P
 from .shapes import round_button
-from .svg import circle, num
+from .svg import circle
 
 
 def _button(family, icon):
@@ -34,19 +34,6 @@ def _spinner(doc):
     doc.add(*out)
 
 
-def _gate(doc):
-    """The grown-ups' hold button: a padlock inside a ring that fills while held."""
-    c = doc.width / 2
-    parts, cx, cy, r = round_button(doc, doc.width, "lilac", margin=doc.width * 0.17)
-    ring_r = c * 0.86
-    ring = (circle(c, c, ring_r, fill="none", stroke=P.OUTLINE, stroke_width=c * 0.16)
-            + circle(c, c, ring_r, fill="none", stroke=P.WHITE, stroke_width=c * 0.1)
-            + circle(c, c, ring_r, fill="none", stroke=P.SUN, stroke_width=c * 0.1,
-                     stroke_dasharray=f"{num(ring_r * 1.2)} {num(ring_r * 10)}", stroke_linecap="round",
-                     transform=f"rotate(-90 {num(c)} {num(c)})"))
-    doc.add(ring, *parts, icons.padlock(cx, cy + r * 0.05, r))
-
-
 RECIPES = {
     "play.png": _play,
     "moreapp.png": _button("sky", icons.apps),
@@ -60,8 +47,5 @@ RECIPES = {
     "Setting_3_off.png": _button("grey", icons.muted_speaker),
     "setting_4.png": _button("sun", icons.share),
     "LevelDone_next.png": _button("pink", icons.arrow_right),
-    "host_yes.png": _button("green", icons.tick),
-    "host_no.png": _button("coral", icons.cross),
     "host_spinner.png": _spinner,
-    "host_gate.png": _gate,
 }

@@ -116,15 +116,6 @@ def cross(cx, cy, r, colour=P.WHITE):
             + path(d, fill="none", stroke=colour, stroke_width=r * 0.22, stroke_linecap="round"))
 
 
-def tick(cx, cy, r):
-    d = (f"M{num(cx - r * 0.45)},{num(cy + r * 0.02)} L{num(cx - r * 0.12)},{num(cy + r * 0.36)} "
-         f"L{num(cx + r * 0.5)},{num(cy - r * 0.36)}")
-    return (path(d, fill="none", stroke=P.OUTLINE, stroke_width=r * 0.42, stroke_linecap="round",
-                 stroke_linejoin="round")
-            + path(d, fill="none", stroke=P.WHITE, stroke_width=r * 0.22, stroke_linecap="round",
-                   stroke_linejoin="round"))
-
-
 def apps(cx, cy, r):
     """More games: a little cluster of shapes (heart, star, circle, square)."""
     s = r * 0.34
@@ -134,18 +125,4 @@ def apps(cx, cy, r):
         path(rounded_star(cx + s, cy - s, s * 0.95, s * 0.5), fill=P.SUN, **st),
         circle(cx - s, cy + s, s * 0.7, fill=P.MINT, **st),
         rect(cx + s * 0.35, cy + s * 0.35, s * 1.3, s * 1.3, s * 0.35, fill=P.SKY, **st),
-    )
-
-
-def padlock(cx, cy, r):
-    w, h = r * 0.9, r * 0.7
-    shackle = (f"M{num(cx - w * 0.3)},{num(cy - h * 0.05)} L{num(cx - w * 0.3)},{num(cy - h * 0.45)} "
-               f"A{num(w * 0.3)},{num(w * 0.3)} 0 0 1 {num(cx + w * 0.3)},{num(cy - h * 0.45)} "
-               f"L{num(cx + w * 0.3)},{num(cy - h * 0.05)}")
-    return group(
-        path(shackle, fill="none", stroke=P.OUTLINE, stroke_width=r * 0.2, stroke_linecap="round"),
-        path(shackle, fill="none", stroke="#d9d2e0", stroke_width=r * 0.1, stroke_linecap="round"),
-        rect(cx - w / 2, cy - h * 0.1, w, h * 0.85, r * 0.12, fill=P.SUN, stroke=P.OUTLINE, stroke_width=_w(r)),
-        circle(cx, cy + h * 0.25, r * 0.09, fill=P.OUTLINE),
-        rect(cx - r * 0.035, cy + h * 0.25, r * 0.07, h * 0.25, r * 0.03, fill=P.OUTLINE),
     )

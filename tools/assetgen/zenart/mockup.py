@@ -18,7 +18,7 @@ SCREENS = {
     "panel": [("main_b.png", 384, 512, 1), ("setting_2.png", 64 + 108, 962, 1), ("setting_3.png", 64 + 216, 962, 1),
               ("setting_4.png", 64 + 324, 962, 1), ("setting_1.png", 64, 962, 1),
               ("LevelDone_next.png", 708, 60, 1), ("indicator.png", 312, 595, 0.5), ("indicator.png", 476, 596, 0.5),
-              ("host_exit_board.png", 384, 540, 1), ("host_yes.png", 264, 400, 1), ("host_no.png", 504, 400, 1)],
+              ("host_exit_board.png", 384, 540, 1), ("host_stay.png", 300, 410, 1), ("host_leave.png", 522, 410, 1)],
 }
 
 

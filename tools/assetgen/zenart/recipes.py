@@ -1,10 +1,10 @@
 """Which recipe makes which file of the pack."""
-from . import buttons, dressup, makeup, particles, scenes, sounds, thumbs
+from . import buttons, dressup, host, makeup, particles, scenes, sounds, thumbs
 
 
 def images():
     table = {}
-    for group in (scenes.RECIPES, buttons.RECIPES, thumbs.RECIPES, makeup.RECIPES, dressup.RECIPES,
+    for group in (scenes.RECIPES, buttons.RECIPES, host.RECIPES, thumbs.RECIPES, makeup.RECIPES, dressup.RECIPES,
                   particles.TEXTURES):
         overlap = table.keys() & group.keys()
         assert not overlap, f"two recipes for {sorted(overlap)}"

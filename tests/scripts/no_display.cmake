@@ -1,0 +1,15 @@
+# Started for a window where there is no display, the game must say so in one line
+# that tells how to play headless, and end with the no-display status (3).
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+          SDL_AUDIODRIVER=dummy ${ZENTHORA} --data ${WORK}
+  TIMEOUT 20
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  RESULT_VARIABLE result)
+if(NOT result EQUAL 3)
+  message(FATAL_ERROR "exit status ${result}, expected 3; stderr:\n${err}")
+endif()
+if(NOT err MATCHES "no display: found no screen to open the game's window on[^\n]*zenthora --headless --script FILE\n")
+  message(FATAL_ERROR "no one-line notice saying how to play headless; stderr:\n${err}")
+endif()
