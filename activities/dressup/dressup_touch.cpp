@@ -11,6 +11,14 @@
 #include "engine/core/scene/scroll_view.h"
 #include "engine/core/scene/sprite.h"
 
+namespace {
+
+void stopScaling(const kit::ThumbStrip& strip) {
+    if (ze::ScrollView* view = strip.view()) view->stopAllActions();
+}
+
+}  // namespace
+
 void Dressup_view::touchesBegan(const screens::TouchList& touches) { touchStartPoint = lastTouch(touches); }
 
 void Dressup_view::touchesMoved(const screens::TouchList& touches) { screens::logTouchMove(lastTouch(touches)); }
@@ -59,8 +67,12 @@ void Dressup_view::switchTab(int t) {
     const float avg = designScaleAvg();
     if (ze::Sprite* old = categoryTabs[selectedScroll]) old->stopAllActions();
     categoryTabs[t]->runAction(dressup::tabPulse(avg));
+    // A strip still growing or shrinking from an earlier switch stops first, so two
+    // quick switches never leave an old strip open beside the new one.
+    stopScaling(thumbScrolls[selectedScroll]);
     thumbScrolls[selectedScroll].close(0.5f);
     selectedScroll = t;
     thumbScrolls[t].scrollToTop();
+    stopScaling(thumbScrolls[t]);
     thumbScrolls[t].open(0.5f, 0.2f);
 }

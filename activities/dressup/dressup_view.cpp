@@ -119,16 +119,17 @@ void Dressup_view::createCharacter() {
     addChild(characterLayer);
     characterLayer->setPosition(designPoint(15, 55));
     const float avg = designScaleAvg();
+    // The fixed parts come first in the stack, in this order.
+    const std::array<ze::Sprite**, 3> fixed = {&bodySprite, &eyeWhiteSprite, &eyeBrowSprite};
+    size_t nextFixed = 0;
     for (const CharacterPart& part : characterParts()) {
         const std::string file = part.layer == 0 ? part.file : dressup::itemFile(part.layer, *part.index);
         ze::Sprite* sprite = screens::addSprite(characterLayer, file, designPoint(part.at.x, part.at.y), avg, avg);
-        if (part.layer != 0) itemLayers[part.layer] = sprite;
-    }
-    const std::vector<ze::Node*>& parts = characterLayer->children();
-    if (parts.size() >= 3) {
-        bodySprite = static_cast<ze::Sprite*>(parts[0]);
-        eyeWhiteSprite = static_cast<ze::Sprite*>(parts[1]);
-        eyeBrowSprite = static_cast<ze::Sprite*>(parts[2]);
+        if (part.layer != 0) {
+            itemLayers[part.layer] = sprite;
+        } else if (nextFixed < fixed.size()) {
+            *fixed[nextFixed++] = sprite;
+        }
     }
 }
 

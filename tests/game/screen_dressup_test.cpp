@@ -272,7 +272,7 @@ TEST_F(DressupTest, ItemThreeOnTabFourDressesLayerFiveAndWritesNoIndex) {
 }
 
 TEST_F(DressupTest, TouchEndsOnTabsSwitchStrips) {
-    enum class Way { TapSelectedTab, DragOntoTab2, TapTab2, EarlySwitch };
+    enum class Way { TapSelectedTab, DragOntoTab2, TapTab2, EarlySwitch, QuickSecondSwitch };
     struct Case {
         const char* name;
         Way way;
@@ -281,7 +281,9 @@ TEST_F(DressupTest, TouchEndsOnTabsSwitchStrips) {
     const Case cases[] = {{"a touch ending on the selected tab does nothing", Way::TapSelectedTab, 0},
                           {"a drag from the girl ending on tab 2 switches", Way::DragOntoTab2, 2},
                           {"a tap on tab 2 switches, its scroll forgotten", Way::TapTab2, 2},
-                          {"a switch during the slide-in stops tab 0 where it stands", Way::EarlySwitch, 1}};
+                          {"a switch during the slide-in stops tab 0 where it stands", Way::EarlySwitch, 1},
+                          {"a second switch while the first strip waits leaves only the last open",
+                           Way::QuickSecondSwitch, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
@@ -299,6 +301,11 @@ TEST_F(DressupTest, TouchEndsOnTabsSwitchStrips) {
             if (c.way == Way::TapSelectedTab) tapAt(centreOf(tabs[0]));
             if (c.way == Way::DragOntoTab2) play("drag 380 600 " + at(centreOf(tabs[2])) + " 0.2");
             if (c.way == Way::TapTab2) tapAt(centreOf(tabs[2]));
+            if (c.way == Way::QuickSecondSwitch) {
+                tapAt(centreOf(tabs[1]));
+                play("wait 0.05");
+                tapAt(centreOf(tabs[2]));
+            }
         }
         const int t = c.selected;
         play("wait 0.15");
@@ -309,8 +316,7 @@ TEST_F(DressupTest, TouchEndsOnTabsSwitchStrips) {
                       ze::Vec2(0, strips[t]->viewSize().height - strips[t]->innerSize().height));
         }
         play("wait 0.6");
-        EXPECT_EQ(strips[0]->scaleX(), t == 0 ? 1 : 0);
-        EXPECT_EQ(strips[t]->scaleX(), 1);
+        for (int k = 0; k < kTabs; ++k) EXPECT_EQ(strips[k]->scaleX(), k == t ? 1 : 0) << "only strip " << t << " open";
         EXPECT_EQ(countText(kSparkle), 0) << "no sound for a switch";
         EXPECT_GT(tabs[t]->numberOfRunningActions(), 0u) << "the selected tab pulses";
         if (t != 0) {
