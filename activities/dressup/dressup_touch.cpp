@@ -63,7 +63,6 @@ void Dressup_view::burstAt(const ze::Sprite* layer) {
 }
 
 void Dressup_view::switchTab(int t) {
-    using namespace ze::act;
     const float avg = designScaleAvg();
     if (ze::Sprite* old = categoryTabs[selectedScroll]) old->stopAllActions();
     categoryTabs[t]->runAction(dressup::tabPulse(avg));
