@@ -22,24 +22,24 @@ protected:
         scene->addChild(menu);
     }
 
-    struct ItemSpec {
+    struct ItemCase {
         char name;
         int localZ;
         float globalZ;
     };
 
     // The item's own quads are its image's, so the image carries the item's global z.
-    void addItem(const ItemSpec& spec) {
+    void addItem(const ItemCase& wanted) {
         const float x = 200 + 10 * float(items.size());
         MenuItemImage* item = MenuItemImage::create("item.png", "item_on.png",
                                                     [this](MenuItemImage* i) { pressed += i->name(); });
-        item->setName(std::string(1, spec.name));
+        item->setName(std::string(1, wanted.name));
         item->setPosition(x, 200);
-        item->setGlobalZOrder(spec.globalZ);
-        item->normalImage()->setGlobalZOrder(spec.globalZ);
-        menu->addChild(item, spec.localZ);
-        byX[int(x - item->contentSize().width / 2)] = spec.name;
-        items[spec.name] = item;
+        item->setGlobalZOrder(wanted.globalZ);
+        item->normalImage()->setGlobalZOrder(wanted.globalZ);
+        menu->addChild(item, wanted.localZ);
+        byX[int(x - item->contentSize().width / 2)] = wanted.name;
+        items[wanted.name] = item;
     }
 
     // The names of the buttons' quads, the one drawn last first.
@@ -94,7 +94,7 @@ protected:
 TEST_F(DrawOrderTest, DrawingTouchesAndMenusAgree) {
     struct Case {
         const char* name;
-        std::vector<ItemSpec> items;  // added in this order
+        std::vector<ItemCase> items;  // added in this order
         std::function<void(std::map<char, MenuItemImage*>&)> afterwards;
         std::string topFirst;
     };
@@ -118,7 +118,7 @@ TEST_F(DrawOrderTest, DrawingTouchesAndMenusAgree) {
         items.clear();
         byX.clear();
         SetUp();
-        for (const ItemSpec& spec : c.items) addItem(spec);
+        for (const ItemCase& wanted : c.items) addItem(wanted);
         if (c.afterwards) c.afterwards(items);
         EXPECT_EQ(drawnTopFirst(), c.topFirst);
         EXPECT_EQ(heardTopFirst(), c.topFirst);
