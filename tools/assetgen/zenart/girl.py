@@ -305,13 +305,13 @@ def legs(doc):
         thigh = (s * 95, HIP_Y - 60)
         knee = (s * 92, 1560)
         ankle = (s * FOOT_X, ANKLE_Y - 20)
-        out.append(_limb([thigh, knee, ankle], 104))
+        out.append(_limb([thigh, knee, ankle], 116))
     return "".join(out) + feet()
 
 
 def feet(spread=FOOT_X + 6):
     """Her two bare feet, each `spread` from her middle."""
-    return "".join(ellipse(s * spread, SOLE_Y - 50, 64, 52, fill=P.SKIN, stroke=P.OUTLINE, stroke_width=LINE)
+    return "".join(ellipse(s * spread, SOLE_Y - 50, 68, 54, fill=P.SKIN, stroke=P.OUTLINE, stroke_width=LINE)
                    for s in (-1, 1))
 
 
