@@ -1,5 +1,6 @@
 #include "engine/headless/headless_runtime.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/app/application.h"
@@ -14,6 +15,11 @@ namespace {
 
 std::optional<Script> loadScript(const std::string& file, const HostCallbacks& callbacks,
                                  const HostArgumentChecks& checks, std::ostream& err) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        err << file << ": is a directory, not a script; give --script the path of a script file\n";
+        return std::nullopt;
+    }
     std::ifstream in(file);
     if (!in) {
         err << file << ": cannot read the script; check the path given to --script\n";
@@ -57,7 +63,11 @@ int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory ma
         runner.setApplication(&app);
         runner.setHostCallbacks(std::move(host.callbacks), std::move(host.checks));
         if (stats) runner.setFrameStats(&*stats);
-        if (!app.onLaunch()) {
+        // The first screen's images decode on worker threads while the renderer is made.
+        engine.textures().setDecodeAhead(true);
+        const bool launched = app.onLaunch();
+        engine.textures().setDecodeAhead(false);
+        if (!launched) {
             err << "the application could not start\n";
             return 1;
         }

@@ -61,11 +61,18 @@ private:
     FrameStats stats_;
     bool quit_ = false;
     bool background_ = false;
+    uint64_t framesDrawn_ = 0;
 };
 
 int DesktopRuntime::run() {
-    Director& director = Engine::get().director();
-    if (!app_.onLaunch()) {
+    Engine& engine = Engine::get();
+    Director& director = engine.director();
+    // The first screen's images decode on worker threads while the GL context is made.
+    engine.textures().setDecodeAhead(true);
+    const bool launched = app_.onLaunch();
+    if (launched) sdl::attachRenderer(window_);
+    engine.textures().setDecodeAhead(false);
+    if (!launched) {
         notice("the application did not launch");
         shutdown();
         return 1;
@@ -87,6 +94,7 @@ int DesktopRuntime::run() {
         const double start = seconds();
         frame(std::clamp(start - last, 0.0, kLongestStep));
         last = start;
+        if (opts_.frames && ++framesDrawn_ >= *opts_.frames) quit_ = true;
         sleepRestOfFrame(start);
     }
     shutdown();

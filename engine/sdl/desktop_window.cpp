@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/base/log.h"
+#include "engine/sdl/renderer_choice.h"
 
 #if ZEN_HAVE_X11
 #include <X11/Xutil.h>
@@ -62,20 +63,12 @@ void setContextAttributes(const ContextAttributes& a) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, a.stencil);
 }
 
-SDL_Renderer* createRenderer(SDL_Window* window) {
-    const Uint32 gpu = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, gpu)) return r;
-    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)) return r;
-    notice("no renderer: frames are not drawn (SDL says %s)", SDL_GetError());
-    return nullptr;
-}
-
 }  // namespace
 
 std::optional<DesktopWindow> openWindow(const char* title, std::optional<Size> size, const ContextAttributes& attrs) {
     setContextAttributes(attrs);
     const Size s = size ? *size : defaultWindowSize(usableBounds());
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
     SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           int(std::lround(s.width)), int(std::lround(s.height)), flags);
     if (!window) {
@@ -87,13 +80,17 @@ std::optional<DesktopWindow> openWindow(const char* title, std::optional<Size> s
     if (!window) return std::nullopt;
     DesktopWindow out;
     out.window = window;
-    if (SDL_Renderer* r = createRenderer(window)) out.renderer = std::make_unique<SdlRenderer>(r, true);
+    return out;
+}
+
+void attachRenderer(DesktopWindow& w) {
+    w.renderer = makeWindowRenderer(w.window, {.presents = true, .vsync = true, .afterDestroy = {}});
+    if (!w.renderer) notice("no renderer: frames are not drawn (SDL says %s)", SDL_GetError());
     // A GPU renderer may rebuild the window, which hides and shows it once: that
     // is not the player minimising it.
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);
-    hintPortraitShape(window);  // after the renderer, which may have rebuilt the window and its hints
-    return out;
+    hintPortraitShape(w.window);  // after the renderer, which may have rebuilt the window and its hints
 }
 
 void toggleFullscreen(DesktopWindow& w) {

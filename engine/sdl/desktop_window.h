@@ -7,7 +7,7 @@
 
 #include "engine/core/app/application.h"
 #include "engine/core/math/geometry.h"
-#include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/window_renderer.h"
 
 namespace ze::sdl {
 
@@ -17,14 +17,18 @@ namespace ze::sdl {
 
 struct DesktopWindow {
     SDL_Window* window = nullptr;
-    std::unique_ptr<SdlRenderer> renderer;  // nullptr: no renderer, frames are not drawn
-    Size windowedSize;                      // to come back to from full screen
+    std::unique_ptr<WindowRenderer> renderer;  // nullptr: no renderer, frames are not drawn
+    Size windowedSize;                         // to come back to from full screen
 };
 
-// Opens a resizable, high-DPI aware window of the given size (or the default one)
-// with a GPU renderer (vsync where offered), else the software renderer.
+// Opens a resizable, high-DPI aware window of the given size (or the default one),
+// ready for GL; the renderer comes later (attachRenderer), so the slow part of
+// start-up can overlap the game's own set-up.
 [[nodiscard]] std::optional<DesktopWindow> openWindow(const char* title, std::optional<Size> size,
                                                       const ContextAttributes& attrs);
+// Gives the window our GL renderer (vsync where offered), else SDL's renderer;
+// without either, one notice and frames are not drawn.
+void attachRenderer(DesktopWindow& w);
 // Full screen on or off. Coming back, the window gets its earlier size again, also
 // where no window manager is there to restore it.
 void toggleFullscreen(DesktopWindow& w);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/base/log.h"
+#include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/sdl_renderer.h"
 
 namespace ze {
@@ -20,7 +21,8 @@ std::optional<PixelSize> pixelSize(Size s) {
     return PixelSize{w, h};
 }
 
-std::unique_ptr<Renderer> makeGlRenderer(PixelSize size) {
+// A hidden window of SDL's "offscreen" video driver (EGL) to draw into.
+SDL_Window* hiddenWindow(PixelSize size) {
     // The environment variable still wins, so a display can be chosen on purpose.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -28,17 +30,23 @@ std::unique_ptr<Renderer> makeGlRenderer(PixelSize size) {
     if (!started) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_Window* window = SDL_CreateWindow("Zenthora", 0, 0, size.w, size.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-    SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
-                             : nullptr;
-    if (!r) {
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
-    }
-    return std::make_unique<sdl::SdlRenderer>(r, false, [window] {
+    if (!window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return window;
+}
+
+using WindowRendererMaker = std::unique_ptr<sdl::WindowRenderer> (*)(SDL_Window*, sdl::WindowRendererOptions);
+
+std::unique_ptr<Renderer> makeHiddenWindowRenderer(PixelSize size, WindowRendererMaker make) {
+    SDL_Window* window = hiddenWindow(size);
+    if (!window) return nullptr;
+    sdl::WindowRendererOptions options;
+    options.afterDestroy = [window] {
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    });
+    };
+    auto r = make(window, options);
+    if (!r) options.afterDestroy();
+    return r;
 }
 
 }  // namespace
@@ -55,6 +63,11 @@ std::unique_ptr<Renderer> makeSoftwareRenderer(Size framePixels) {
     return std::make_unique<sdl::SdlRenderer>(r, false, [surface] { SDL_FreeSurface(surface); });
 }
 
+std::unique_ptr<Renderer> makeSdlOffscreenRenderer(Size framePixels) {
+    const auto size = pixelSize(framePixels);
+    return size ? makeHiddenWindowRenderer(*size, sdl::makeSdlWindowRenderer) : nullptr;
+}
+
 std::unique_ptr<Renderer> makeOffscreenRenderer(Size framePixels) {
     const auto size = pixelSize(framePixels);
     if (!size) {
@@ -62,7 +75,7 @@ std::unique_ptr<Renderer> makeOffscreenRenderer(Size framePixels) {
                framePixels.width, framePixels.height);
         return nullptr;
     }
-    if (auto gl = makeGlRenderer(*size)) return gl;
+    if (auto gpu = makeHiddenWindowRenderer(*size, sdl::makeWindowRenderer)) return gpu;
     const std::string why = SDL_GetError();
     if (auto software = makeSoftwareRenderer(framePixels)) return software;
     notice("no renderer: frames are not drawn (SDL says %s)", why.empty() ? SDL_GetError() : why.c_str());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 #include "engine/core/render/texture.h"
 
@@ -45,7 +46,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presents, std::function<vo
       afterDestroy_(std::move(afterDestroy)),
       mode_(supportsPremultiplied(renderer) ? AlphaMode::Premultiplied : AlphaMode::Straight),
       name_(rendererName(renderer)),
-      textures_(std::make_unique<GpuTextures>(renderer, mode_)) {}
+      textures_(std::make_unique<GpuTextures>(renderer, mode_)) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        Engine::get().textures().limitTextureSize(info.max_texture_width, info.max_texture_height);
+}
 
 SdlRenderer::~SdlRenderer() {
     textures_.reset();  // before the SDL renderer, which frees every texture itself
@@ -95,7 +100,9 @@ void SdlRenderer::draw(const Frame& frame) {
         SDL_RenderClear(renderer_);
         SDL_RenderSetViewport(renderer_, &viewport_);
         drawLayer(layer.list);
-        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);  // brings back the output's viewport
+        // The target holds the whole output (margins transparent): it goes over all of it.
+        SDL_RenderSetViewport(renderer_, nullptr);
         composite(target, layer.opacity);
         SDL_RenderSetViewport(renderer_, &viewport_);
     }
@@ -138,8 +145,15 @@ void SdlRenderer::finishFrame() {
 
 void SdlRenderer::drawLayer(const DrawList& list) {
     bool batchOpen = false;
+    // Runs of quads share a texture: the upload look-up is made once per run.
+    const Texture* lastTexture = nullptr;
+    SDL_Texture* lastSdlTexture = nullptr;
     for (const DrawCommand& cmd : list.commands()) {
-        SDL_Texture* tex = cmd.texture ? textures_->get(*cmd.texture) : flatTexture();
+        if (!cmd.texture || cmd.texture != lastTexture) {
+            lastTexture = cmd.texture;
+            lastSdlTexture = cmd.texture ? textures_->get(*cmd.texture) : flatTexture();
+        }
+        SDL_Texture* tex = lastSdlTexture;
         if (cmd.texture && !tex) continue;
         const BatchKey key{cmd.texture, cmd.blend, cmd.clipped, cmd.clipped ? cmd.clip : Rect{}};
         if (!batchOpen || !(key == key_)) {

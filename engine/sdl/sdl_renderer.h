@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/render/renderer.h"
 #include "engine/sdl/gpu_textures.h"
+#include "engine/sdl/window_renderer.h"
 
 namespace ze::sdl {
 
-class SdlRenderer final : public Renderer {
+class SdlRenderer final : public WindowRenderer {
 public:
     // Takes ownership of renderer. afterDestroy runs once the SDL renderer is gone
     // (to free the window or surface it drew into). presents: whether present()
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] const char* name() const override { return name_.c_str(); }
 
     [[nodiscard]] AlphaMode alphaMode() const { return mode_; }
-    [[nodiscard]] Size outputSize() const;
+    [[nodiscard]] Size outputSize() const override;
     [[nodiscard]] SDL_Renderer* sdlRenderer() const { return renderer_; }
 
 private:

@@ -188,4 +188,34 @@ TEST(DrawListTest, ClipsNestAndSortKeepsTreeOrderWithinAGlobalZ) {
     EXPECT_EQ(c[3].order, 0u);  // global z 1 above all of z 0
 }
 
+// Global z-orders drawn from a few levels (grouped) and from many (sorted): either
+// way the list ends up ordered by level, then by tree order, and sortFrom leaves
+// what comes before its start alone.
+TEST(DrawListTest, SortOrdersByGlobalZThenTreeOrderWithFewOrManyLevels) {
+    const struct {
+        const char* what;
+        int levels;
+    } cases[] = {{"three levels", 3}, {"twenty levels", 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ze::DrawList list;
+        ze::DrawCommand cmd;
+        cmd.globalZ = 99;  // before the sorted range: must stay first
+        list.add(cmd);
+        for (int i = 0; i < 200; ++i) {
+            cmd.globalZ = float((i * 7) % c.levels) - 1;
+            list.add(cmd);
+        }
+        list.sortFrom(1);
+        const auto& out = list.commands();
+        ASSERT_EQ(out.size(), 201u);
+        EXPECT_EQ(out[0].order, 0u);
+        for (size_t i = 2; i < out.size(); ++i) {
+            const bool ordered = out[i - 1].globalZ < out[i].globalZ ||
+                                 (out[i - 1].globalZ == out[i].globalZ && out[i - 1].order < out[i].order);
+            ASSERT_TRUE(ordered) << "at " << i;
+        }
+    }
+}
+
 }  // namespace

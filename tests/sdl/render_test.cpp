@@ -263,7 +263,7 @@ TEST_P(RenderTest, TexturesOutliveTheRendererThatUploadedThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, RenderTest, ::testing::Values(Backend::Gpu, Backend::Software), backendName);
+INSTANTIATE_TEST_SUITE_P(Backends, RenderTest, ::testing::Values(Backend::Gpu, Backend::SdlGpu, Backend::Software), backendName);
 
 }  // namespace
 }  // namespace sdltest

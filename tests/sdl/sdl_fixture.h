@@ -53,14 +53,22 @@ inline ze::Scene* sceneWithBackground(Rgba bg, ze::Layer** layerOut = nullptr) {
     return scene;
 }
 
-enum class Backend { Gpu, Software };
+// Gpu: the default off-screen renderer (ours on GL); SdlGpu: SDL's renderer on GL,
+// the fallback; Software: SDL's software renderer, the last fallback.
+enum class Backend { Gpu, SdlGpu, Software };
 
 inline std::unique_ptr<ze::Renderer> makeRenderer(Backend b, ze::Size pixels) {
-    return b == Backend::Gpu ? ze::makeOffscreenRenderer(pixels) : ze::makeSoftwareRenderer(pixels);
+    switch (b) {
+    case Backend::Gpu: return ze::makeOffscreenRenderer(pixels);
+    case Backend::SdlGpu: return ze::makeSdlOffscreenRenderer(pixels);
+    case Backend::Software: return ze::makeSoftwareRenderer(pixels);
+    }
+    return nullptr;
 }
 
 inline std::string backendName(const ::testing::TestParamInfo<Backend>& info) {
-    return info.param == Backend::Gpu ? "Gpu" : "Software";
+    const char* names[] = {"Gpu", "SdlGpu", "Software"};
+    return names[int(info.param)];
 }
 
 inline ::testing::AssertionResult pixelNear(const ze::Image& img, int x, int y, Rgba want, int tolerance) {

@@ -42,9 +42,11 @@ void moveSprites(std::vector<ze::Sprite*>& sprites, int frame) {
     }
 }
 
-void spriteFrames(benchmark::State& state, bool gpu) {
+using RendererMaker = std::unique_ptr<ze::Renderer> (*)(ze::Size);
+
+void spriteFrames(benchmark::State& state, RendererMaker make) {
     ze::Engine::reset();
-    auto renderer = gpu ? ze::makeOffscreenRenderer({768, 1024}) : ze::makeSoftwareRenderer({768, 1024});
+    auto renderer = make({768, 1024});
     if (!renderer) {
         state.SkipWithError("no renderer");
         return;
@@ -77,13 +79,17 @@ void spriteFrames(benchmark::State& state, bool gpu) {
     ze::Engine::reset();
 }
 
-void BM_GpuSpriteFrame(benchmark::State& state) { spriteFrames(state, true); }
-void BM_SoftwareSpriteFrame(benchmark::State& state) { spriteFrames(state, false); }
+// Ours on GL (the default), SDL's renderer on GL (the fallback), SDL's software renderer.
+void BM_GpuSpriteFrame(benchmark::State& state) { spriteFrames(state, ze::makeOffscreenRenderer); }
+void BM_SdlGpuSpriteFrame(benchmark::State& state) { spriteFrames(state, ze::makeSdlOffscreenRenderer); }
+void BM_SoftwareSpriteFrame(benchmark::State& state) { spriteFrames(state, ze::makeSoftwareRenderer); }
 
 // Counts around where a frame stops fitting in 16.7 ms on the machines we measured.
 BENCHMARK(BM_GpuSpriteFrame)
     ->Arg(500)->Arg(1000)->Arg(1250)->Arg(1500)->Arg(1750)->Arg(2000)->Arg(4000)
     ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SdlGpuSpriteFrame)
+    ->Arg(500)->Arg(1000)->Arg(1500)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SoftwareSpriteFrame)->Arg(100)->Arg(150)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -52,9 +52,27 @@ public:
     [[nodiscard]] size_t size() const { return commands_.size(); }
 
 private:
+    [[nodiscard]] bool groupByLevel(size_t first);
+    void sortKeys(size_t first);
+
+    static constexpr size_t kMaxLevels = 8;
+    struct Level {
+        float globalZ;
+        size_t count;
+    };
+    // What sorting compares, small enough to move cheaply; the commands move once after.
+    struct SortKey {
+        float globalZ;
+        uint32_t order;
+        uint32_t index;
+    };
     std::vector<DrawCommand> commands_;
     std::vector<Rect> clips_;
     uint32_t next_ = 0;
+    // Reused by sortFrom: their capacity stays, so sorting allocates nothing once warmed up.
+    std::vector<Level> levels_;
+    std::vector<SortKey> keys_;
+    std::vector<DrawCommand> sorted_;
 };
 
 // One frame: one layer normally, two during a cross-fade (the outgoing scene,

@@ -2,30 +2,59 @@
 // Textures by file name. The cache knows every image's size without a GPU, so
 // layout and hit tests work headless; a renderer uploads pixels on first use.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/render/decode_queue.h"
 #include "engine/core/render/image.h"
 
 namespace ze {
 
 class Texture {
 public:
-    Texture(std::string name, Image premultipliedPixels);
+    Texture(std::string name, Image straightPixels);
+    // An image still being decoded: its size comes from the file's header and its
+    // pixels from a decoding thread, waited for on first use. An image that turns
+    // out broken is reported then and shows the placeholder.
+    Texture(std::string name, int width, int height, std::future<DecodedImage> pending);
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] uint64_t id() const { return id_; }
-    [[nodiscard]] const Image& pixels() const { return pixels_; }
+    // Premultiplied pixels.
+    [[nodiscard]] const Image& pixels() const {
+        settle();
+        return pixels_;
+    }
+    // No pixel of the image is transparent at all (alpha 255 everywhere).
+    [[nodiscard]] bool opaque() const {
+        settle();
+        return opaque_;
+    }
+    // Every pixel has the same colour: any sampling of it gives that colour.
+    [[nodiscard]] bool singleColour() const {
+        settle();
+        return singleColour_;
+    }
     // Backend data (a GPU texture); freed with the texture.
     std::shared_ptr<void> backend;
 
 private:
+    void settle() const {
+        if (pending_.valid()) takeDecoded();
+    }
+    void takeDecoded() const;
+
     std::string name_;
     int width_, height_;
     uint64_t id_;
-    Image pixels_;
+    // Filled once by the decoding thread's result; until then pending_ holds it.
+    mutable std::future<DecodedImage> pending_;
+    mutable Image pixels_;
+    mutable bool opaque_ = false;
+    mutable bool singleColour_ = false;
 };
 
 class FileLocator;
@@ -34,18 +63,30 @@ class TextureCache {
 public:
     explicit TextureCache(FileLocator& files);
     // The texture of an image file found by name, loaded once. A missing or broken
-    // file is reported once (asset missing "NAME") and gives nullptr.
+    // file is reported once (asset missing "NAME") and gives nullptr; so does an
+    // image larger than the largest texture, in one line of its own.
     [[nodiscard]] std::shared_ptr<Texture> get(const std::string& file);
+    // The renderer's largest texture; images are never taken above kLargestTextureSide.
+    void limitTextureSize(int maxWidth, int maxHeight);
+    static constexpr int kLargestTextureSide = 4096;
     // A small, visible stand-in for missing images.
     [[nodiscard]] std::shared_ptr<Texture> placeholder();
     // Forgets every cached texture; textures still in use live on with their sprites.
     void removeAllTextures();
     [[nodiscard]] size_t size() const { return textures_.size(); }
+    // While on, get() reads only the size from a file's header and decodes the pixels
+    // on worker threads (for the launch: the first screen's images decode side by
+    // side while the window opens). A file whose header cannot be read is loaded at
+    // once as usual, so it is reported at once.
+    void setDecodeAhead(bool on) { decodeAhead_ = on; }
 
 private:
     FileLocator& files_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::shared_ptr<Texture> placeholder_;
+    int maxWidth_ = kLargestTextureSide, maxHeight_ = kLargestTextureSide;
+    bool decodeAhead_ = false;
+    std::unique_ptr<DecodeQueue> decoder_;
 };
 
 }  // namespace ze

@@ -124,26 +124,45 @@ Node* Node::childByTag(int tag) const {
 
 // --- transform --------------------------------------------------------------
 
-void Node::setPosition(Vec2 p) { position_ = p; }
-void Node::setAnchorPoint(Vec2 a) { anchor_ = a; }
-void Node::setIgnoreAnchorForPosition(bool ignore) { ignoreAnchor_ = ignore; }
-void Node::setScale(float s) { scaleX_ = scaleY_ = s; }
+void Node::setPosition(Vec2 p) {
+    position_ = p;
+    toParentDirty_ = true;
+}
+void Node::setAnchorPoint(Vec2 a) {
+    anchor_ = a;
+    toParentDirty_ = true;
+}
+void Node::setIgnoreAnchorForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+    toParentDirty_ = true;
+}
+void Node::setScale(float s) { setScale(s, s); }
 void Node::setScale(float sx, float sy) {
     scaleX_ = sx;
     scaleY_ = sy;
+    toParentDirty_ = true;
 }
-void Node::setScaleX(float sx) { scaleX_ = sx; }
-void Node::setScaleY(float sy) { scaleY_ = sy; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
-void Node::setContentSize(Size s) { contentSize_ = s; }
+void Node::setScaleX(float sx) { setScale(sx, scaleY_); }
+void Node::setScaleY(float sy) { setScale(scaleX_, sy); }
+void Node::setRotation(float degrees) {
+    rotation_ = degrees;
+    toParentDirty_ = true;
+}
+void Node::setContentSize(Size s) {
+    contentSize_ = s;
+    toParentDirty_ = true;
+}
 
 Affine Node::nodeToParentTransform() const {
+    if (!toParentDirty_) return toParent_;
     const Vec2 pivot{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     // With the anchor ignored for position, position() is where the lower-left corner
     // lands; the anchor still pivots rotation and scale.
     const Vec2 origin = ignoreAnchor_ ? position_ + pivot : position_;
-    return Affine::translation(origin.x, origin.y) * Affine::rotationDegrees(rotation_) *
-           Affine::scaling(scaleX_, scaleY_) * Affine::translation(-pivot.x, -pivot.y);
+    toParent_ = Affine::translation(origin.x, origin.y) * Affine::rotationDegrees(rotation_) *
+                Affine::scaling(scaleX_, scaleY_) * Affine::translation(-pivot.x, -pivot.y);
+    toParentDirty_ = false;
+    return toParent_;
 }
 
 Affine Node::nodeToWorldTransform() const {

@@ -153,6 +153,9 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
     Size contentSize_;
+    // nodeToParentTransform() of the values above, made again only after one changes.
+    mutable Affine toParent_;
+    mutable bool toParentDirty_ = true;
 
     int localZ_ = 0;
     float globalZ_ = 0;

@@ -1,0 +1,232 @@
+#!/usr/bin/env python3
+"""Side-by-side frame times: our engine against the raw SDL2 and SFML peer programs.
+
+  side_by_side.py sprites [--cpus LIST] [--frames F] [--runs R]
+      N moving 32 x 32 sprites, N = 1000 ... 8000, each program run R times,
+      interleaved; a table of medians and ratios, the largest N under 16.7 ms
+      for each, and the line "geomean ours/sdl=R1 ours/sfml=R2".
+  side_by_side.py screens [--cpus LIST] [--frames F]
+      the frame report (logic and drawing, median and p99) of every screen.
+  side_by_side.py startup [--cpus LIST]
+      time to the first frame, headless and in a window, against the raw SDL
+      program (each started, drawing one frame and exiting).
+
+The peers are built from their sources (PEER_DIR, default ../shared/bench beside
+the repository, else /work/shared/bench) into build/bench; nothing of them is kept
+in the repository. SFML draws through X: without DISPLAY an Xvfb is started for
+the run and stopped after it. --cpus pins every program with taskset.
+"""
+import argparse
+import math
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BUILD = os.path.join(ROOT, "build")
+OURS = os.path.join(BUILD, "tests", "sdl_bench", "sprite_peer")
+GAME = os.path.join(BUILD, "zenthora")
+FRAME_BUDGET_MS = 16.7
+COUNTS = [1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000]
+
+
+def fail(message):
+    sys.exit("bench: " + message)
+
+
+def peer_dir():
+    for d in (os.environ.get("PEER_DIR"), os.path.join(ROOT, "..", "shared", "bench"), "/work/shared/bench"):
+        if d and os.path.isfile(os.path.join(d, "sdl_bunnies.cpp")):
+            return os.path.abspath(d)
+    fail("the peer programs' sources are not found; set PEER_DIR to the folder holding sdl_bunnies.cpp")
+
+
+def pkg_flags(*names):
+    return subprocess.run(["pkg-config", "--cflags", "--libs", *names], check=True, capture_output=True,
+                          text=True).stdout.split()
+
+
+def build_peers():
+    src, out = peer_dir(), os.path.join(BUILD, "bench")
+    os.makedirs(out, exist_ok=True)
+    peers = {
+        "sdl": ("sdl_bunnies", pkg_flags("sdl2")),
+        "sfml": ("sfml_bunnies", ["-lsfml-graphics", "-lsfml-window", "-lsfml-system", "-lGL"]),
+    }
+    programs = {}
+    for key, (name, flags) in peers.items():
+        source, binary = os.path.join(src, name + ".cpp"), os.path.join(out, name)
+        if not os.path.exists(binary) or os.path.getmtime(binary) < os.path.getmtime(source):
+            print(f"building {name} from {source}", flush=True)
+            subprocess.run(["g++", "-O2", source, "-o", binary, *flags], check=True)
+        programs[key] = binary
+    return programs
+
+
+class Display:
+    """DISPLAY as given, or an Xvfb of our own for the length of the run."""
+
+    def __init__(self):
+        self.proc = None
+
+    def __enter__(self):
+        if os.environ.get("DISPLAY"):
+            return self
+        if not shutil.which("Xvfb"):
+            fail("SFML needs an X display: install xvfb (tools/install-deps.sh does) or set DISPLAY")
+        for n in range(90, 140):
+            if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
+                break
+        self.proc = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1024x1280x24", "-nolisten", "tcp"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.environ["DISPLAY"] = f":{n}"
+        for _ in range(50):
+            if os.path.exists(f"/tmp/.X11-unix/X{n}"):
+                break
+            time.sleep(0.1)
+        return self
+
+    def __exit__(self, *exc):
+        if self.proc:
+            self.proc.terminate()
+            self.proc.wait()
+            del os.environ["DISPLAY"]
+
+
+def pinned(cmd, cpus):
+    return (["taskset", "-c", cpus] if cpus else []) + cmd
+
+
+def median_ms(cmd, env):
+    res = subprocess.run(cmd, capture_output=True, text=True, env=env)
+    m = re.search(r"median_ms=([0-9.]+)", res.stdout)
+    if res.returncode != 0 or not m:
+        fail(f"{' '.join(cmd)} failed ({res.returncode}): {res.stdout.strip()} {res.stderr.strip()[-300:]}")
+    return float(m.group(1))
+
+
+def sprites(args):
+    if not os.path.exists(OURS):
+        fail(f"{OURS} is missing: run make build first")
+    programs = {"ours": OURS, **build_peers()}
+    times = {(p, n): [] for p in programs for n in COUNTS}
+    with Display():
+        # Ours and raw SDL draw on SDL's off-screen (EGL) driver; SFML needs X.
+        env = dict(os.environ, SDL_VIDEODRIVER="offscreen")
+        for run in range(args.runs):
+            for n in COUNTS:
+                for name, binary in programs.items():
+                    times[(name, n)].append(median_ms(pinned([binary, str(n), str(args.frames)], args.cpus), env))
+            print(f"run {run + 1} of {args.runs} done", file=sys.stderr, flush=True)
+    med = {k: statistics.median(v) for k, v in times.items()}
+    where = f"pinned to CPUs {args.cpus}" if args.cpus else f"all {os.cpu_count()} CPUs"
+    print(f"\nsprite frames, ms (median of {args.runs} interleaved runs of {args.frames} frames; {where})")
+    print(f"{'N':>6} {'ours':>9} {'sdl':>9} {'sfml':>9} {'ours/sdl':>9} {'ours/sfml':>10}")
+    r_sdl, r_sfml = [], []
+    for n in COUNTS:
+        o, s, f = med[("ours", n)], med[("sdl", n)], med[("sfml", n)]
+        r_sdl.append(o / s)
+        r_sfml.append(o / f)
+        print(f"{n:>6} {o:>9.2f} {s:>9.2f} {f:>9.2f} {o / s:>9.2f} {o / f:>10.2f}")
+    for name in programs:
+        fits = [n for n in COUNTS if med[(name, n)] < FRAME_BUDGET_MS]
+        print(f"largest N under {FRAME_BUDGET_MS} ms: {name} {max(fits) if fits else 'none'}")
+    geo = lambda xs: math.exp(sum(map(math.log, xs)) / len(xs))
+    print(f"geomean ours/sdl={geo(r_sdl):.3f} ours/sfml={geo(r_sfml):.3f}")
+
+
+# Each screen: the flags that bring it up and what keeps it showing.
+SCREENS = [
+    ("home", [], None),
+    ("splash", ["--splash"], None),
+    # The play button at 0.1 s, then the activity list (its fade ends at 1.9 s).
+    ("selection", [], "wait 0.1\ntap 378 130\nwait {seconds}\n"),
+    ("demo", ["--demo"], None),
+    # Through the list to choice 3, the makeup table (its set-up is done at 6.3 s; the
+    # frames before are the home screen and the list).
+    ("makeup", [], "wait 0.1\ntap 378 130\nwait 6.2\ntap 280 325\nwait {seconds}\n"),
+]
+
+
+def screens(args):
+    if not os.path.exists(GAME):
+        fail(f"{GAME} is missing: run make build first")
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+    work = os.path.join(BUILD, "bench", "screens")
+    os.makedirs(work, exist_ok=True)
+    where = f"pinned to CPUs {args.cpus}" if args.cpus else f"all {os.cpu_count()} CPUs"
+    print(f"\nframe report per screen, ms ({args.frames} frames headless, off-screen GL; {where})")
+    print(f"{'screen':<10} {'logic med':>10} {'logic p99':>10} {'draw med':>10} {'draw p99':>10}")
+    for name, flags, script in SCREENS:
+        cmd = [GAME, "--headless", "--frame-report", "--data", os.path.join(work, name), *flags]
+        if script:
+            path = os.path.join(work, name + ".zs")
+            with open(path, "w") as f:
+                f.write(script.format(seconds=args.frames / 60))
+            cmd += ["--script", path]
+        else:
+            cmd += ["--frames", str(args.frames)]
+        res = subprocess.run(pinned(cmd, args.cpus), capture_output=True, text=True, env=env)
+        logic = re.search(r"logic\s+median ([0-9.]+) ms\s+p99 ([0-9.]+)", res.stderr)
+        draw = re.search(r"drawing median ([0-9.]+) ms\s+p99 ([0-9.]+)", res.stderr)
+        if res.returncode != 0 or not logic or not draw:
+            fail(f"{name}: {' '.join(cmd)} failed ({res.returncode}): {res.stderr.strip()[-300:]}")
+        print(f"{name:<10} {logic[1]:>10} {logic[2]:>10} {draw[1]:>10} {draw[2]:>10}")
+
+
+def wall_ms(cmd, env):
+    start = time.perf_counter()
+    res = subprocess.run(cmd, capture_output=True, text=True, env=env)
+    if res.returncode != 0:
+        fail(f"{' '.join(cmd)} failed ({res.returncode}): {res.stderr.strip()[-300:]}")
+    return (time.perf_counter() - start) * 1000
+
+
+def startup(args):
+    """Process start to exit after the first frame, the game against the raw SDL program."""
+    if not os.path.exists(GAME):
+        fail(f"{GAME} is missing: run make build first")
+    sdl = build_peers()["sdl"]
+    work = os.path.join(BUILD, "bench", "startup")
+    with Display():
+        cases = [
+            ("headless", dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy"), ["--headless"]),
+            ("window", dict(os.environ, SDL_AUDIODRIVER="dummy"), []),
+        ]
+        print(f"\nfirst frame, ms (process start to exit after one frame; median of {args.runs} interleaved runs)")
+        print(f"{'run':<10} {'ours':>9} {'sdl':>9} {'ours/sdl':>9}")
+        for name, env, flags in cases:
+            ours, raw = [], []
+            for i in range(args.runs):
+                data = os.path.join(work, f"{name}{i}")
+                shutil.rmtree(data, ignore_errors=True)
+                ours.append(wall_ms(pinned([GAME, *flags, "--frame-report", "--frames", "1", "--data", data], args.cpus), env))
+                raw.append(wall_ms(pinned([sdl, "1", "1"], args.cpus), env))
+            o, r = statistics.median(ours), statistics.median(raw)
+            print(f"{name:<10} {o:>9.1f} {r:>9.1f} {o / r:>9.2f}")
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("what", choices=["sprites", "screens", "startup"])
+    ap.add_argument("--cpus", help="taskset CPU list, e.g. 0,1")
+    ap.add_argument("--frames", type=int, default=None)
+    ap.add_argument("--runs", type=int, default=3)
+    args = ap.parse_args()
+    if args.what == "sprites":
+        args.frames = args.frames or 120
+        sprites(args)
+    elif args.what == "screens":
+        args.frames = args.frames or 600
+        screens(args)
+    else:
+        args.runs = max(args.runs, 9)
+        startup(args)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,26 @@
+#pragma once
+// What a renderer may leave out when drawing a command without changing a pixel:
+// blending under an opaque quad, filtering where texels map one to one onto
+// pixels, and the clear under a quad that covers the whole frame.
+#include "engine/core/render/draw_list.h"
+
+namespace ze {
+
+// Design units to output pixels, per axis.
+struct PixelScale {
+    float x = 1, y = 1;
+};
+
+// Normal blending of an image with no transparent pixel (or a flat colour) at full
+// tint alpha: every pixel it covers is replaced, so blending changes nothing.
+[[nodiscard]] bool drawsOpaque(const DrawCommand& cmd);
+// An upright, unscaled image whose corners sit on pixel corners: each pixel centre
+// falls on a texel centre, so nearest sampling gives what linear filtering gives.
+[[nodiscard]] bool mapsTexelsOneToOne(const DrawCommand& cmd, PixelScale scale);
+// Nearest sampling gives the very pixels linear filtering would: texels mapped one
+// to one, or an image of a single colour (a flat quad samples nothing at all).
+[[nodiscard]] bool nearestSamplesAlike(const DrawCommand& cmd, PixelScale scale);
+// An opaque, unclipped quad over the whole design area: nothing drawn before it shows.
+[[nodiscard]] bool coversFrame(const DrawCommand& cmd, Size design);
+
+}  // namespace ze

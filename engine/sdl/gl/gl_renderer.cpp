@@ -1,0 +1,461 @@
+#include "engine/sdl/gl/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/core/base/log.h"
+#include "engine/core/render/texture.h"
+
+namespace ze::gl {
+namespace {
+
+static_assert(sizeof(Vertex) == 20 && offsetof(Vertex, u) == 8 && offsetof(Vertex, r) == 16,
+              "the vertex layout is what the shader's attributes read");
+
+// 16-bit indices (all that OpenGL ES 2 guarantees) reach 65536 vertices: 16384 quads a draw call.
+constexpr size_t kQuadsPerDraw = 16384;
+
+enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColour = 2 };
+
+// Positions arrive in design space; u_transform maps them to clip space.
+constexpr const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_colour;
+uniform vec4 u_transform;
+varying vec2 v_texCoord;
+varying vec4 v_colour;
+void main() {
+    v_texCoord = a_texCoord;
+    v_colour = a_colour;
+    gl_Position = vec4(a_position * u_transform.xy + u_transform.zw, 0.0, 1.0);
+}
+)";
+
+// Textures hold premultiplied colour and the tint is premultiplied too.
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_ES
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+#endif
+varying vec2 v_texCoord;
+varying vec4 v_colour;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_colour;
+}
+)";
+
+bool isEs(const Api& gl) {
+    const auto* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
+    return version && std::strncmp(version, "OpenGL ES", 9) == 0;
+}
+
+GLuint compile(const Api& gl, GLenum kind, const char* source, bool es, std::string* why) {
+    const char* parts[2] = {es ? "#version 100\n" : "#version 110\n", source};
+    const GLuint shader = gl.CreateShader(kind);
+    gl.ShaderSource(shader, 2, parts, nullptr);
+    gl.CompileShader(shader);
+    GLint ok = GL_FALSE;
+    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == GL_TRUE) return shader;
+    char log[512] = "";
+    gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
+    if (why) *why = std::string("shader does not compile: ") + log;
+    gl.DeleteShader(shader);
+    return 0;
+}
+
+GLuint link(const Api& gl, bool es, std::string* why) {
+    const GLuint vs = compile(gl, GL_VERTEX_SHADER, kVertexShader, es, why);
+    const GLuint fs = vs ? compile(gl, GL_FRAGMENT_SHADER, kFragmentShader, es, why) : 0;
+    if (!fs) {
+        if (vs) gl.DeleteShader(vs);
+        return 0;
+    }
+    const GLuint program = gl.CreateProgram();
+    gl.AttachShader(program, vs);
+    gl.AttachShader(program, fs);
+    gl.BindAttribLocation(program, kPosition, "a_position");
+    gl.BindAttribLocation(program, kTexCoord, "a_texCoord");
+    gl.BindAttribLocation(program, kColour, "a_colour");
+    gl.LinkProgram(program);
+    gl.DeleteShader(vs);
+    gl.DeleteShader(fs);
+    GLint ok = GL_FALSE;
+    gl.GetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok == GL_TRUE) return program;
+    char log[512] = "";
+    gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
+    if (why) *why = std::string("shader program does not link: ") + log;
+    gl.DeleteProgram(program);
+    return 0;
+}
+
+// Corners are bottom-left, bottom-right, top-left, top-right: two triangles each.
+std::vector<GLushort> quadIndices() {
+    std::vector<GLushort> idx(kQuadsPerDraw * 6);
+    for (size_t q = 0; q < kQuadsPerDraw; ++q) {
+        const auto k = GLushort(q * 4);
+        const GLushort six[6] = {k, GLushort(k + 1), GLushort(k + 2), GLushort(k + 2), GLushort(k + 1),
+                                 GLushort(k + 3)};
+        std::copy(six, six + 6, idx.begin() + std::ptrdiff_t(q * 6));
+    }
+    return idx;
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::create(SDL_Window* window, Options options, std::string* why) {
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        if (why) *why = std::string("no GL context (SDL says ") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    std::string missing;
+    std::optional<Api> api = SDL_GL_MakeCurrent(window, context) == 0 ? loadApi(&missing) : std::nullopt;
+    if (!api) {
+        if (why) *why = missing.empty() ? std::string("GL context not current: ") + SDL_GetError()
+                                        : "the GL driver lacks " + missing;
+        SDL_GL_DeleteContext(context);
+        return nullptr;
+    }
+    std::unique_ptr<GlRenderer> r(new GlRenderer(window, context, *api, std::move(options)));
+    if (!r->setUp(why)) {
+        r->options_.afterDestroy = nullptr;  // the caller keeps the window for another renderer
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(r->options_.vsync ? 1 : 0);
+    return r;
+}
+
+GlRenderer::GlRenderer(SDL_Window* window, SDL_GLContext context, Api api, Options options)
+    : window_(window), context_(context), api_(api), options_(std::move(options)), name_("gl") {}
+
+bool GlRenderer::setUp(std::string* why) {
+    const Api& gl = api_;
+    program_ = link(gl, isEs(gl), why);
+    if (!program_) return false;
+    textures_ = std::make_unique<Textures>(api_);
+    gl.UseProgram(program_);
+    gl.Uniform1i(gl.GetUniformLocation(program_, "u_texture"), 0);
+    transform_ = gl.GetUniformLocation(program_, "u_transform");
+    gl.ActiveTexture(GL_TEXTURE0);
+
+    gl.GenBuffers(1, &indexBuffer_);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    const std::vector<GLushort> idx = quadIndices();
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(GLushort)), idx.data(), GL_STATIC_DRAW);
+    gl.GenBuffers(1, &vertexBuffer_);
+    gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    for (GLuint a : {kPosition, kTexCoord, kColour}) gl.EnableVertexAttribArray(a);
+
+    const uint32_t white = 0xffffffffu;
+    gl.GenTextures(1, &white_);
+    gl.BindTexture(GL_TEXTURE_2D, white_);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (gl.GetError() != GL_NO_ERROR) {
+        if (why) *why = "the GL driver refused the renderer's buffers";
+        return false;
+    }
+    return true;
+}
+
+GlRenderer::~GlRenderer() {
+    SDL_GL_MakeCurrent(window_, context_);
+    textures_.reset();  // uploaded textures still alive stop freeing their names from here on
+    const Api& gl = api_;
+    if (targetFbo_) gl.DeleteFramebuffers(1, &targetFbo_);
+    if (targetTexture_) gl.DeleteTextures(1, &targetTexture_);
+    if (white_) gl.DeleteTextures(1, &white_);
+    if (vertexBuffer_) gl.DeleteBuffers(1, &vertexBuffer_);
+    if (indexBuffer_) gl.DeleteBuffers(1, &indexBuffer_);
+    if (program_) gl.DeleteProgram(program_);
+    SDL_GL_DeleteContext(context_);
+    if (options_.afterDestroy) options_.afterDestroy();
+}
+
+Size GlRenderer::outputSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {float(w), float(h)};
+}
+
+void GlRenderer::draw(const Frame& frame) {
+    const Api& gl = api_;
+    // Another renderer's context may have been made current since (tests hold two).
+    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
+    SDL_GL_GetDrawableSize(window_, &outW_, &outH_);
+    design_ = frame.designSize;
+    placeViewport(frame.viewport);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.Uniform4f(transform_, 2 / design_.width, 2 / design_.height, -1, -1);
+    clearFrame(frame);
+    gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
+
+    for (int i = 0; i < std::min(frame.layerCount, 2); ++i) {
+        const Frame::Layer& layer = frame.layers[i];
+        if (layer.opacity <= 0) continue;
+        // A fading scene is drawn whole and then blended, so its own overlapping
+        // sprites do not show through one another.
+        if (layer.opacity >= 1 || !layerTarget(outW_, outH_)) {
+            drawLayer(layer.list);
+            continue;
+        }
+        gl.BindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+        gl.Disable(GL_SCISSOR_TEST);
+        gl.ClearColor(0, 0, 0, 0);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        drawLayer(layer.list);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        composite(layer.opacity);
+    }
+    gl.Disable(GL_SCISSOR_TEST);
+    if (!options_.presents) finishFrame();
+}
+
+// The design is drawn into the frame's viewport (output pixels, origin top-left;
+// empty: the whole output). GL counts rows from the bottom.
+void GlRenderer::placeViewport(const Rect& vp) {
+    if (vp.empty()) {
+        view_[0] = 0, view_[1] = 0, view_[2] = outW_, view_[3] = outH_;
+    } else {
+        view_[0] = int(std::lround(vp.minX()));
+        view_[2] = int(std::lround(vp.size.width));
+        view_[3] = int(std::lround(vp.size.height));
+        view_[1] = outH_ - int(std::lround(vp.minY())) - view_[3];
+    }
+    scale_ = {view_[2] / design_.width, view_[3] / design_.height};
+}
+
+// Margins around the viewport take the margin colour, the viewport the frame's
+// clear colour, unless its first quad is an opaque background replacing every pixel.
+void GlRenderer::clearFrame(const Frame& frame) {
+    const Api& gl = api_;
+    const auto& first = frame.layers[0].list.commands();
+    const bool covered = frame.layerCount > 0 && frame.layers[0].opacity >= 1 && !first.empty() &&
+                         coversFrame(first.front(), design_) &&
+                         (!first.front().texture || textures_->bind(*first.front().texture, Filter::Linear));
+    const bool margins = view_[0] > 0 || view_[1] > 0 || view_[2] < outW_ || view_[3] < outH_;
+    const auto clearTo = [&gl](const float rgba[4]) {
+        const float a = rgba[3];
+        gl.ClearColor(rgba[0] * a, rgba[1] * a, rgba[2] * a, a);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+    };
+    gl.Disable(GL_SCISSOR_TEST);
+    if (margins) clearTo(frame.margin);
+    if (covered) return;
+    if (margins) {
+        gl.Enable(GL_SCISSOR_TEST);
+        gl.Scissor(view_[0], view_[1], view_[2], view_[3]);
+    }
+    clearTo(frame.clear);
+    gl.Disable(GL_SCISSOR_TEST);
+}
+
+// An off-screen context never swaps; reading one pixel back completes the frame,
+// so the time spent in draw() is the real drawing time.
+void GlRenderer::finishFrame() {
+    uint32_t pixel = 0;
+    api_.ReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+}
+
+GlRenderer::Key GlRenderer::keyOf(const DrawCommand& cmd) const {
+    Key key;
+    key.texture = cmd.texture;
+    key.blend = cmd.blend == BlendMode::Additive ? Blend::Additive : drawsOpaque(cmd) ? Blend::Opaque : Blend::Normal;
+    key.filter = nearestSamplesAlike(cmd, scale_) ? Filter::Nearest : Filter::Linear;
+    key.clipped = cmd.clipped;
+    if (cmd.clipped) key.clip = cmd.clip;
+    return key;
+}
+
+void GlRenderer::drawLayer(const DrawList& list) {
+    collect(list);
+    submit();
+}
+
+// The quads go straight into one vertex array, in draw order, cut into batches
+// where the state must change.
+void GlRenderer::collect(const DrawList& list) {
+    vertices_.clear();
+    batches_.clear();
+    for (const DrawCommand& cmd : list.commands()) {
+        const Key key = keyOf(cmd);
+        if (batches_.empty() || !(batches_.back().key == key)) batches_.push_back({key, vertices_.size() / 4, 0});
+        vertices_.insert(vertices_.end(), std::begin(cmd.quad.v), std::end(cmd.quad.v));
+        ++batches_.back().quads;
+    }
+}
+
+void GlRenderer::submit() {
+    if (vertices_.empty()) return;
+    const Api& gl = api_;
+    const size_t bytes = vertices_.size() * sizeof(Vertex);
+    gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    // A fresh store of the same size each time: the driver need not wait for the
+    // frame that still reads the old one.
+    if (bytes > bufferBytes_) bufferBytes_ = std::max(bytes, bufferBytes_ * 2);
+    gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(bufferBytes_), nullptr, GL_STREAM_DRAW);
+    gl.BufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices_.data());
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    const Key* previous = nullptr;
+    for (const Batch& b : batches_) {
+        apply(b.key, previous);
+        if (drawable_) drawQuads(b.firstQuad, b.quads);
+        previous = &b.key;
+    }
+}
+
+void GlRenderer::apply(const Key& key, const Key* previous) {
+    const Api& gl = api_;
+    if (!previous || previous->blend != key.blend) {
+        if (key.blend == Blend::Opaque) {
+            gl.Disable(GL_BLEND);
+        } else {
+            gl.Enable(GL_BLEND);
+            const GLenum src = GL_ONE, dst = key.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+            gl.BlendFuncSeparate(src, dst, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+    }
+    if (!previous || previous->texture != key.texture || previous->filter != key.filter) {
+        textureBound_ = true;
+        if (key.texture) {
+            textureBound_ = textures_->bind(*key.texture, key.filter);
+        } else {
+            textures_->bindRaw(white_, key.filter, whiteFilter_);
+        }
+    }
+    if (!previous || previous->clipped != key.clipped || !(previous->clip == key.clip)) {
+        int r[4];
+        clipShows_ = !key.clipped || clipToPixels(key.clip, r);
+        if (key.clipped && clipShows_) {
+            gl.Enable(GL_SCISSOR_TEST);
+            gl.Scissor(r[0], r[1], r[2], r[3]);
+        } else {
+            gl.Disable(GL_SCISSOR_TEST);
+        }
+    }
+    drawable_ = textureBound_ && clipShows_;
+}
+
+// Scissor boxes count from the output's lower-left pixel, as design space does
+// from the viewport's.
+bool GlRenderer::clipToPixels(const Rect& c, int out[4]) const {
+    const long x0 = std::lround(c.minX() * scale_.x), x1 = std::lround(c.maxX() * scale_.x);
+    const long y0 = std::lround(c.minY() * scale_.y), y1 = std::lround(c.maxY() * scale_.y);
+    if (x1 <= x0 || y1 <= y0) return false;
+    out[0] = view_[0] + int(x0), out[1] = view_[1] + int(y0), out[2] = int(x1 - x0), out[3] = int(y1 - y0);
+    return true;
+}
+
+void GlRenderer::drawQuads(size_t firstQuad, size_t quads) {
+    const Api& gl = api_;
+    for (size_t done = 0; done < quads; done += kQuadsPerDraw) {
+        const size_t n = std::min(kQuadsPerDraw, quads - done);
+        const auto* base = reinterpret_cast<const char*>((firstQuad + done) * 4 * sizeof(Vertex));
+        gl.VertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, pos));
+        gl.VertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
+        gl.VertexAttribPointer(kColour, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, r));
+        gl.DrawElements(GL_TRIANGLES, GLsizei(n * 6), GL_UNSIGNED_SHORT, nullptr);
+    }
+}
+
+bool GlRenderer::layerTarget(int w, int h) {
+    if (targetFbo_ && targetW_ == w && targetH_ == h) return true;
+    const Api& gl = api_;
+    if (!targetTexture_) gl.GenTextures(1, &targetTexture_);
+    if (!targetFbo_) gl.GenFramebuffers(1, &targetFbo_);
+    gl.BindTexture(GL_TEXTURE_2D, targetTexture_);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    targetFilter_ = Filter::Nearest;
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetTexture_, 0);
+    const bool ok = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    targetW_ = ok ? w : 0;
+    targetH_ = ok ? h : 0;
+    if (!ok) {
+        notice("cross-fades are drawn without blending: the GL driver gave no off-screen target");
+        gl.DeleteFramebuffers(1, &targetFbo_);
+        targetFbo_ = 0;
+    }
+    return ok;
+}
+
+// The layer's picture, over the whole frame at the layer's opacity (premultiplied).
+void GlRenderer::composite(float opacity) {
+    const auto o = uint8_t(std::lround(std::clamp(opacity, 0.f, 1.f) * 255));
+    const float w = design_.width, h = design_.height;
+    vertices_.clear();
+    for (const auto& [x, y] : {std::pair{0.f, 0.f}, {w, 0.f}, {0.f, h}, {w, h}}) {
+        Vertex v;
+        v.pos = {x, y};
+        v.u = x / w, v.v = y / h;  // the target's first row is the frame's bottom row
+        v.r = v.g = v.b = v.a = o;
+        vertices_.push_back(v);
+    }
+    batches_.clear();
+    const Api& gl = api_;
+    gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(bufferBytes_ = std::max(bufferBytes_, 4 * sizeof(Vertex))), nullptr,
+                  GL_STREAM_DRAW);
+    gl.BufferSubData(GL_ARRAY_BUFFER, 0, 4 * sizeof(Vertex), vertices_.data());
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.Enable(GL_BLEND);
+    gl.BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    textures_->bindRaw(targetTexture_, Filter::Nearest, targetFilter_);
+    gl.Viewport(0, 0, outW_, outH_);  // the target holds the whole output, margins transparent
+    drawQuads(0, 1);
+    gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
+}
+
+std::optional<Image> GlRenderer::readPixels() {
+    const Api& gl = api_;
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return std::nullopt;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    while (gl.GetError() != GL_NO_ERROR) {
+    }
+    Image img;
+    img.width = w;
+    img.height = h;
+    img.pixels.resize(size_t(w) * h * 4);
+    gl.ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, img.pixels.data());
+    if (gl.GetError() != GL_NO_ERROR) {
+        notice("frame not read back: the GL driver refused to read the frame");
+        return std::nullopt;
+    }
+    // GL reads bottom row first; images keep the top row first.
+    const size_t row = size_t(w) * 4;
+    std::vector<uint8_t> swap(row);
+    for (int y = 0; y < h / 2; ++y) {
+        uint8_t* a = &img.pixels[size_t(y) * row];
+        uint8_t* b = &img.pixels[size_t(h - 1 - y) * row];
+        std::memcpy(swap.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, swap.data(), row);
+    }
+    img.premultiplied = true;
+    img.unpremultiply();
+    return img;
+}
+
+void GlRenderer::present() {
+    if (options_.presents) SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace ze::gl

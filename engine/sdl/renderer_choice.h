@@ -1,0 +1,30 @@
+#pragma once
+// Which renderer draws into an SDL window: our own on OpenGL, or SDL's renderer
+// where no usable GL is found. The environment variable ZE_RENDERER=sdl picks
+// SDL's renderer on purpose (to compare the two).
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/sdl/window_renderer.h"
+
+namespace ze::sdl {
+
+struct WindowRendererOptions {
+    bool presents = false;  // false: off-screen, frames are kept for read-back
+    bool vsync = false;
+    std::function<void()> afterDestroy;  // frees what the renderer drew into, once it is gone
+};
+
+// window must have been created with SDL_WINDOW_OPENGL. Falling back to SDL's
+// renderer prints one notice; nullptr when no renderer at all can be made (SDL's
+// error says why), and afterDestroy then does not run.
+[[nodiscard]] std::unique_ptr<WindowRenderer> makeWindowRenderer(SDL_Window* window, WindowRendererOptions options);
+// SDL's renderer alone (GPU, else software), as the fallback above makes it.
+[[nodiscard]] std::unique_ptr<WindowRenderer> makeSdlWindowRenderer(SDL_Window* window,
+                                                                    WindowRendererOptions options);
+// Whether ZE_RENDERER=sdl asks for SDL's renderer.
+[[nodiscard]] bool sdlRendererAsked();
+
+}  // namespace ze::sdl
