@@ -51,6 +51,7 @@ SCREENS = {
     "selection": Screen(prelude=tuple(TO_SELECTION), comeback=("wait 1.5", "tap 378 130", "wait 3")),
     "splash": Screen(flags=("--splash",), prelude=("wait 1",)),
     "makeup": activity(3),
+    "dressup": activity(4),
 }
 
 SANE_RATIOS = ["1", "0.9", "0.75", "0.5", "0.123", "1.0"]
