@@ -1,6 +1,7 @@
 #include "app/activity_routes.h"
 
 #include "activities/body_spa/spa_view.h"
+#include "activities/dressup/dressup_view.h"
 #include "activities/face_spa/face_spa.h"
 #include "activities/makeup/makeup_view.h"
 #include "app/routes.h"
@@ -10,4 +11,5 @@ void registerActivities() {
     routes::registerActivity(routes::kFaceSpa, &Face_Spa::createScene);
     routes::registerActivity(routes::kBodySpa, &spa_view::createScene);
     routes::registerActivity(routes::kMakeup, &Makeup_View::createScene);
+    routes::registerActivity(routes::kDressup, &Dressup_view::createScene);
 }

@@ -53,6 +53,7 @@ SCREENS = {
     "face_spa": activity(1),
     "body_spa": activity(2),
     "makeup": activity(3),
+    "dressup": activity(4),
 }
 
 SANE_RATIOS = ["1", "0.9", "0.75", "0.5", "0.123", "1.0"]

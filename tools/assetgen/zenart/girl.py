@@ -417,3 +417,71 @@ def shirt(doc, colour=P.PINK, light=P.PINK_LIGHT, dark=P.PINK_DARK, bottom=760):
     trim = path("M-178,362 C-140,430 140,430 178,362", fill="none", stroke=P.WHITE, stroke_width=8,
                 opacity=0.8, stroke_dasharray="2 16", stroke_linecap="round")
     return body + trim
+
+
+# --- the full-length girl of the dress-up wardrobe ----------------------------------
+# Girl space as above, continued down to her feet. She stands facing us, her right
+# hand (picture left) held out to carry a purse, her left arm down by her side.
+
+WAIST_Y = 900
+HIP_Y = 1080
+ANKLE_Y = 2000
+SOLE_Y = 2100
+FOOT_X = 100       # each foot's distance from her middle
+PURSE_HAND = (-600, 696)  # where her held-out hand grips a purse's handle
+SIDE_HAND = (330, 1010)   # her other hand, by her side
+
+
+def _limb(points, width):
+    """A rounded limb along the points (a polyline), `width` thick."""
+    d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in points)
+    return (path(d, fill="none", stroke=P.OUTLINE, stroke_width=width + 2 * LINE, stroke_linecap="round",
+                 stroke_linejoin="round")
+            + path(d, fill="none", stroke=P.SKIN, stroke_width=width, stroke_linecap="round", stroke_linejoin="round"))
+
+
+def _hand(x, y, r=44):
+    return circle(x, y, r, fill=P.SKIN, stroke=P.OUTLINE, stroke_width=LINE)
+
+
+def arms(doc):
+    held = _limb([(-230, 420), (-420, 560), (-575, 680)], 76)
+    side = _limb([(230, 420), (292, 720), (322, 960)], 76)
+    return held + side + _hand(*PURSE_HAND) + _hand(*SIDE_HAND)
+
+
+def legs(doc):
+    out = []
+    for s in (-1, 1):
+        thigh = (s * 95, HIP_Y - 60)
+        knee = (s * 92, 1560)
+        ankle = (s * FOOT_X, ANKLE_Y - 20)
+        out.append(_limb([thigh, knee, ankle], 116))
+    return "".join(out) + feet()
+
+
+def feet(spread=FOOT_X + 6):
+    """Her two bare feet, each `spread` from her middle."""
+    return "".join(ellipse(s * spread, SOLE_Y - 50, 68, 54, fill=P.SKIN, stroke=P.OUTLINE, stroke_width=LINE)
+                   for s in (-1, 1))
+
+
+def torso(doc):
+    """Neck, shoulders and body in a plain white slip (what every dress covers)."""
+    fill = doc.linear([(0, P.SKIN_SHADE), (0.35, P.SKIN), (1, P.SKIN)])
+    skin = path("M-58,200 L-62,320 C-120,340 -210,350 -250,410 C-270,480 -250,620 -205,760 "
+                "L205,760 C250,620 270,480 250,410 C210,350 120,340 62,320 L58,200 Z",
+                fill=fill, stroke=P.OUTLINE, stroke_width=LINE, stroke_linejoin="round")
+    slip = path(f"M-165,430 C-120,470 120,470 165,430 C190,600 170,780 160,{WAIST_Y} "
+                f"C200,980 215,1060 225,{HIP_Y + 90} C120,{HIP_Y + 130} -120,{HIP_Y + 130} -225,{HIP_Y + 90} "
+                f"C-215,1060 -200,980 -160,{WAIST_Y} C-170,780 -190,600 -165,430 Z",
+                fill=P.WHITE, stroke=P.OUTLINE, stroke_width=LINE, stroke_linejoin="round")
+    straps = path("M-130,446 L-120,340 M130,446 L120,340", fill="none", stroke=P.OUTLINE_SOFT, stroke_width=8,
+                  stroke_linecap="round")
+    return skin + slip + straps
+
+
+def full_body(doc):
+    """Everything of the standing girl that no layer changes: limbs, body in its slip,
+    face with ears, nose and cheeks (no eyes, brows, lips or hair: those are layers)."""
+    return legs(doc) + arms(doc) + torso(doc) + neck_shade(doc) + bare_face(doc) + cheeks(doc)
