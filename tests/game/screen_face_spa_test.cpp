@@ -2,6 +2,7 @@
 // pages, cancelled fingers), every treatment, the pages and the celebration.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -533,6 +534,42 @@ TEST_F(FaceSpaTest, OneTimeStepsBurstOnceAndStayDone) {
         EXPECT_EQ(countText(kSparkle), c.sparkles);
     }
     EXPECT_TRUE(parked(onScreen(spriteOf("face_dust.png"))));
+}
+
+// Pictures missing from the pack: each is reported once, and every tool can still be
+// picked up and played over the face, on every page, without a crash.
+TEST_F(FaceSpaTest, MissingPicturesAreReportedOnceAndThePlayGoesOn) {
+    const std::vector<std::string> missing{"mask_1.png", "Tool_3.png",     "Tool_sub_1.png", "Tool_sub_4.png",
+                                           "pluker_1.png", "Ph2_T1_Bubble.png", "face_dust.png", "indicator.png",
+                                           "eye_dark_1.png"};
+    const std::filesystem::path pack = dataDir / "pack";
+    std::filesystem::create_directories(pack);
+    for (const auto& entry : std::filesystem::directory_iterator(ZEN_ASSET_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (std::find(missing.begin(), missing.end(), name) == missing.end()) {
+            std::filesystem::copy(entry.path(), pack / name, std::filesystem::copy_options::recursive);
+        }
+    }
+    ze::Engine::get().files().setAssetDirectories({pack.string()});
+    launch();
+    showScene(Face_Spa::createScene());
+    play("wait 0.1");
+    for (int page = 0; page < 5; ++page) {
+        for (int i = 1; i <= 12; ++i) {
+            if (pageOf(i) - 1 != page) continue;
+            SCOPED_TRACE("tool " + std::to_string(i));
+            pickTool(i);
+            for (const Vec2 p : {Vec2{300, 500}, Vec2{500, 650}, Vec2{311, 630}, Vec2{473, 627}, Vec2{400, 700}}) strokeTo(p, 12);
+            up();
+        }
+        play("tap 708 60\nwait 0.6");
+    }
+    EXPECT_EQ(screenLayer()->screenName(), "Face_Spa");
+    EXPECT_FLOAT_EQ(tool(12)->parent()->parent()->position().x, -4 * 768.0f);
+    EXPECT_GT(countText(kShower), 0);
+    for (const std::string& file : missing) EXPECT_EQ(countText("asset missing \"" + file + "\""), 1) << file;
+    play("back\nwait 2");
+    EXPECT_EQ(scene()->screenName(), "Level_Screen");
 }
 
 // --- pages and the end of the treatment ---------------------------------------------
