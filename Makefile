@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 CTEST = ctest --output-on-failure -j $(JOBS) --timeout 300
 
-.PHONY: all deps build run test test-asan test-tsan bench clean
+.PHONY: all deps build run test test-asan test-tsan soak fuzz bench clean
 
 all: build
 
@@ -21,6 +21,7 @@ test: build
 	$(CTEST) --test-dir build
 	$(MAKE) test-asan
 	$(MAKE) test-tsan
+	$(MAKE) soak MINUTES=1 SEED=1
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer. Leak checks
 # stay on except for the tests labelled gl, the few that load the GL driver (listed in
@@ -32,11 +33,31 @@ test-asan: deps
 	ASAN_OPTIONS=detect_leaks=1 $(CTEST) --test-dir build-asan -LE 'nosan|gl'
 	ASAN_OPTIONS=detect_leaks=0 $(CTEST) --test-dir build-asan -L gl -LE nosan
 
-# Host callbacks from other threads under ThreadSanitizer.
+# The whole suite under ThreadSanitizer (host callbacks from other threads, the
+# GL suites). The suppressions cover only the GL driver's own threads.
+TSAN_OPTIONS = halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan/gl_driver.supp
 test-tsan: deps
 	cmake --preset tsan >/dev/null
 	cmake --build build-tsan -j $(JOBS)
-	$(CTEST) --test-dir build-tsan -L tsan
+	TSAN_OPTIONS="$(TSAN_OPTIONS)" $(CTEST) --test-dir build-tsan -LE nosan
+
+# Seeded random play of every screen under ASan and UBSan: MINUTES simulated
+# minutes per screen, in runs of one minute spread over the cores. SEED repeats a soak.
+MINUTES ?= 10
+soak: deps
+	cmake --preset asan >/dev/null
+	cmake --build build-asan -j $(JOBS) --target zen_soak_player
+	python3 tools/soak/soak.py --binary build-asan/tools/soak/zen_soak_player --minutes $(MINUTES) \
+	  --jobs $(JOBS) --keep build-asan/soak-failures $(if $(SEED),--seed $(SEED))
+
+# libFuzzer on the readers of outside input: SECONDS of fuzzing per target, from
+# the seed corpus in tests/fuzz/corpus (new finds are kept in build-fuzz/corpus).
+SECONDS ?= 60
+fuzz:
+	@tools/install-deps.sh fuzz
+	cmake --preset fuzz >/dev/null
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+	tests/fuzz/run.sh build-fuzz $(SECONDS) $(JOBS)
 
 # Engine logic per frame, then sprite frames side by side with the raw SDL2 and
 # SFML peer programs (built from their sources, see bench/side_by_side.py) on all
@@ -52,4 +73,4 @@ bench: build
 	python3 bench/side_by_side.py startup
 
 clean:
-	rm -rf build build-asan build-tsan
+	rm -rf build build-asan build-tsan build-fuzz

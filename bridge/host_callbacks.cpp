@@ -1,5 +1,7 @@
 // The host's two callbacks into the game. The host may call from any thread;
 // the steps touch the scene and the store, so they always run on the main thread.
+#include <cmath>
+
 #include "app/settings.h"
 #include "app/state.h"
 #include "bridge/comman_bridge.h"
@@ -7,6 +9,13 @@
 #include "engine/core/base/log.h"
 
 void onResetViewScale(float ratio) {
+    // The ratio only ever frees a strip at the bottom for a banner: anything else
+    // (NaN, infinity, zero, growth) would leave the scene unusable for good.
+    if (!(std::isfinite(ratio) && ratio > 0.0f && ratio <= 1.0f)) {
+        ze::notice("view scale %g from the host ignored: a ratio must be above 0 and at most 1",
+                   static_cast<double>(ratio));
+        return;
+    }
     viewScaleRatio = ratio;
     settings::writeFloat(settings::kAdScaleRatio, ratio);
     CommanBridge::resetViewScale1();

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
+#   install-deps.sh        what building, running and testing need
+#   install-deps.sh fuzz   clang and libFuzzer as well, for `make fuzz`
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config python3
@@ -10,6 +12,9 @@ packages=(
   libgl1-mesa-dri libegl-mesa0
   libsfml-dev xvfb xauth
 )
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

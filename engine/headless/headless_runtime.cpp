@@ -1,5 +1,6 @@
 #include "engine/headless/headless_runtime.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/app/application.h"
@@ -14,6 +15,11 @@ namespace {
 
 std::optional<Script> loadScript(const std::string& file, const HostCallbacks& callbacks,
                                  const HostArgumentChecks& checks, std::ostream& err) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        err << file << ": is a directory, not a script; give --script the path of a script file\n";
+        return std::nullopt;
+    }
     std::ifstream in(file);
     if (!in) {
         err << file << ": cannot read the script; check the path given to --script\n";

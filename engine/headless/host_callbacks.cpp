@@ -7,7 +7,7 @@ namespace ze {
 HostArgumentCheck numberArgument() {
     return [](const std::optional<std::string>& arg) -> std::optional<std::string> {
         if (!arg) return std::string("needs a number, e.g. 0.9");
-        if (!parseFiniteNumber(*arg)) return "'" + *arg + "' is not a number";
+        if (!parseFiniteNumber(*arg)) return numberComplaint(*arg);
         return std::nullopt;
     };
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -11,19 +12,21 @@ namespace {
 using Kind = ScriptCommand::Kind;
 
 constexpr double kLongestWaitSeconds = 3600;
+constexpr size_t kLongestShownToken = 80;
 
 struct Syntax {
     Kind kind;
-    const char* usage;  // what follows the command word
-    int numbers;        // numeric arguments (wait, coordinates, drag); -1: free-form
+    const char* usage;    // what follows the command word
+    int numbers;          // numeric arguments (wait, coordinates, drag); -1: free-form
+    bool finger = false;  // takes an optional finger number after them
 };
 
 const std::map<std::string_view, Syntax>& syntaxTable() {
     static const std::map<std::string_view, Syntax> table = {
         {"wait", {Kind::Wait, "S (seconds), e.g. wait 1.5", 1}},
-        {"down", {Kind::Down, "X Y, e.g. down 384 512", 2}},
-        {"move", {Kind::Move, "X Y, e.g. move 384 512", 2}},
-        {"up", {Kind::Up, "X Y, e.g. up 384 512", 2}},
+        {"down", {Kind::Down, "X Y [FINGER], e.g. down 384 512 or down 384 512 1", 2, true}},
+        {"move", {Kind::Move, "X Y [FINGER], e.g. move 384 512 or move 384 512 1", 2, true}},
+        {"up", {Kind::Up, "X Y [FINGER], e.g. up 384 512 or up 384 512 1", 2, true}},
         {"tap", {Kind::Tap, "X Y, e.g. tap 384 512", 2}},
         {"drag", {Kind::Drag, "X1 Y1 X2 Y2 S, e.g. drag 100 100 600 100 0.5", 5}},
         {"back", {Kind::Back, "nothing", 0}},
@@ -60,19 +63,35 @@ std::string knownNames(const HostCallbacks& callbacks) {
     return names;
 }
 
+std::optional<std::string> fillFinger(ScriptCommand& cmd, std::string_view word, std::string_view text) {
+    int finger = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), finger);
+    if (ec != std::errc() || end != text.data() + text.size() || finger < 0 || finger > kMaxFinger)
+        return std::string(word) + ": the finger must be a whole number from 0 to " + std::to_string(kMaxFinger) +
+               ", not '" + shownToken(text) + "'";
+    cmd.finger = finger;
+    return std::nullopt;
+}
+
 // Fills the command from the words after the command word; a complaint when they do not fit.
 std::optional<std::string> fillNumbers(ScriptCommand& cmd, std::string_view word, const Syntax& syntax,
-                                       const std::vector<std::string_view>& args) {
+                                       std::vector<std::string_view> args) {
+    if (syntax.finger && int(args.size()) == syntax.numbers + 1) {
+        if (auto complaint = fillFinger(cmd, word, args.back())) return complaint;
+        args.pop_back();
+    }
     if (int(args.size()) != syntax.numbers) return std::string(word) + " needs " + syntax.usage;
     std::vector<double> v;
     for (std::string_view a : args) {
         auto n = parseFiniteNumber(a);
-        if (!n) return std::string(word) + ": '" + std::string(a) + "' is not a number";
+        if (!n) return std::string(word) + ": " + numberComplaint(a);
+        // Points are floats: a number beyond their range would become infinite.
+        if (!std::isfinite(static_cast<float>(*n))) return std::string(word) + ": '" + shownToken(a) + "' is out of range";
         v.push_back(*n);
     }
     auto seconds = [&](double s) -> std::optional<std::string> {
         if (s < 0 || s > kLongestWaitSeconds)
-            return std::string(word) + ": seconds must be from 0 to 3600, not " + std::string(args.back());
+            return std::string(word) + ": seconds must be from 0 to 3600, not " + shownToken(args.back());
         cmd.frames = framesForSeconds(s);
         return std::nullopt;
     };
@@ -100,7 +119,7 @@ std::optional<std::string> fillHost(ScriptCommand& cmd, std::string_view rest, c
     if (parts.empty()) return std::string("host needs NAME [ARG], e.g. host saveShareCallback");
     cmd.name = std::string(parts[0]);
     if (!callbacks.count(cmd.name))
-        return "host: unknown callback '" + cmd.name + "' (" + knownNames(callbacks) + ")";
+        return "host: unknown callback '" + shownToken(cmd.name) + "' (" + knownNames(callbacks) + ")";
     const std::string_view arg = trim(rest.substr(rest.find(parts[0]) + parts[0].size()));
     if (!arg.empty()) cmd.arg = std::string(arg);
     if (auto check = checks.find(cmd.name); check != checks.end() && check->second) {
@@ -123,7 +142,7 @@ std::optional<std::string> parseLine(std::string_view text, ScriptCommand& cmd, 
     const std::string_view word = parts[0];
     auto it = syntaxTable().find(word);
     if (it == syntaxTable().end())
-        return "unknown command '" + std::string(word) +
+        return "unknown command '" + shownToken(word) +
                "' (commands: wait, down, move, up, tap, drag, back, host, background, foreground, shot, dump)";
     const Syntax& syntax = it->second;
     cmd.kind = syntax.kind;
@@ -131,7 +150,7 @@ std::optional<std::string> parseLine(std::string_view text, ScriptCommand& cmd, 
     if (syntax.kind == Kind::Host) return fillHost(cmd, trim(text.substr(word.size())), callbacks, checks);
     if (syntax.kind == Kind::Shot) return fillShot(cmd, trim(text.substr(word.size())), syntax);
     if (syntax.numbers == 0 && !args.empty())
-        return std::string(word) + " takes nothing, not '" + std::string(args[0]) + "'";
+        return std::string(word) + " takes nothing, not '" + shownToken(args[0]) + "'";
     return fillNumbers(cmd, word, syntax, args);
 }
 
@@ -162,6 +181,32 @@ std::optional<double> parseFiniteNumber(std::string_view text) {
     auto [ptr, ec] = std::from_chars(text.data(), end, v);
     if (ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+std::string numberComplaint(std::string_view text) {
+    double v = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+    const bool outOfRange = ec == std::errc::result_out_of_range && ptr == end;
+    return "'" + shownToken(text) + (outOfRange ? "' is out of range" : "' is not a number");
+}
+
+std::string shownToken(std::string_view token) {
+    size_t cut = std::min(token.size(), kLongestShownToken);
+    // Never half a UTF-8 character: back up over continuation bytes.
+    while (cut < token.size() && cut > 0 && (static_cast<unsigned char>(token[cut]) & 0xC0) == 0x80) --cut;
+    std::string out;
+    for (unsigned char c : token.substr(0, cut)) {
+        if (c < 0x20 || c == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+            out += escaped;
+        } else {
+            out += char(c);
+        }
+    }
+    if (cut < token.size()) out += "...";
+    return out;
 }
 
 uint64_t framesForSeconds(double seconds) { return uint64_t(std::llround(seconds * kFramesPerSecond)); }

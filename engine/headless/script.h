@@ -20,6 +20,7 @@ struct ScriptCommand {
     Kind kind = Kind::Wait;
     int line = 0;
     Vec2 from, to;                    // down/move/up/tap use `from`; drag goes from -> to
+    int finger = 0;                   // down/move/up: which finger (several can be down at once)
     uint64_t frames = 0;              // wait and drag
     std::string name;                 // host callback or shot file
     std::optional<std::string> arg;   // host argument
@@ -34,8 +35,15 @@ using Script = std::vector<ScriptCommand>;
                                                 const HostCallbacks& callbacks, const HostArgumentChecks& checks,
                                                 std::string* error);
 
+inline constexpr int kMaxFinger = 9;
+
 // A finite decimal number, the whole text and nothing else.
 [[nodiscard]] std::optional<double> parseFiniteNumber(std::string_view text);
+// Why text is no such number: "'TEXT' is not a number" or "'TEXT' is out of range".
+[[nodiscard]] std::string numberComplaint(std::string_view text);
+// A word of a script as a message shows it: at most 80 characters, control bytes
+// written as \xNN, "..." when cut.
+[[nodiscard]] std::string shownToken(std::string_view token);
 // Whole frames of 1/60 s nearest to the seconds.
 [[nodiscard]] uint64_t framesForSeconds(double seconds);
 // Simulated time of a frame count with three decimals: 120 -> "2.000".

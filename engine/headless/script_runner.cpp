@@ -104,9 +104,9 @@ void ScriptRunner::step(const ScriptCommand& cmd) {
     EventDispatcher& input = Engine::get().director().eventDispatcher();
     switch (cmd.kind) {
         case Kind::Wait: runFrames(cmd.frames); break;
-        case Kind::Down: input.touchDown(0, toView(cmd.from)); break;
-        case Kind::Move: input.touchMove(0, toView(cmd.from)); break;
-        case Kind::Up: input.touchUp(0, toView(cmd.from)); break;
+        case Kind::Down: input.touchDown(cmd.finger, toView(cmd.from)); break;
+        case Kind::Move: input.touchMove(cmd.finger, toView(cmd.from)); break;
+        case Kind::Up: input.touchUp(cmd.finger, toView(cmd.from)); break;
         case Kind::Tap:
             input.touchDown(0, toView(cmd.from));
             oneFrame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 #include "engine/core/render/texture.h"
 
@@ -45,7 +46,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presents, std::function<vo
       afterDestroy_(std::move(afterDestroy)),
       mode_(supportsPremultiplied(renderer) ? AlphaMode::Premultiplied : AlphaMode::Straight),
       name_(rendererName(renderer)),
-      textures_(std::make_unique<GpuTextures>(renderer, mode_)) {}
+      textures_(std::make_unique<GpuTextures>(renderer, mode_)) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        Engine::get().textures().limitTextureSize(info.max_texture_width, info.max_texture_height);
+}
 
 SdlRenderer::~SdlRenderer() {
     textures_.reset();  // before the SDL renderer, which frees every texture itself

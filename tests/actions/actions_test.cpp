@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 
 #include "fixture.h"
 
@@ -62,6 +63,39 @@ TEST_F(ActionsTest, TimedActionsInterpolateAndLandExactly) {
         EXPECT_EQ(e.rot, c.end.rot);
         EXPECT_EQ(e.opacity, c.end.opacity);
         EXPECT_EQ(n->numberOfRunningActions(), 0u);
+    }
+}
+
+// A node left at a wild value (a NaN scale, a huge one) must still end on the
+// target: otherwise nothing can repair it later.
+TEST_F(ActionsTest, TimedActionsLandOnTheirEndWhateverTheyStartFrom) {
+    const float starts[] = {NAN, 1e9f, 3e38f, -1e30f, 0.9f};
+    const struct {
+        const char* name;
+        std::function<ActionPtr()> make;
+        std::function<void(const Node*)> expectEnd;
+    } actions[] = {
+        {"moveTo", [] { return act::moveTo(1, {0.9f, 0.3f}); },
+         [](const Node* n) { EXPECT_EQ(n->position(), Vec2(0.9f, 0.3f)); }},
+        {"scaleTo", [] { return act::scaleTo(1, 0.3f, 0.9f); },
+         [](const Node* n) { EXPECT_EQ(n->scaleY(), 0.9f); EXPECT_EQ(n->scaleX(), 0.3f); }},
+        {"rotateTo", [] { return act::rotateTo(1, 0.3f); }, [](const Node* n) { EXPECT_EQ(n->rotation(), 0.3f); }},
+        {"eased scaleTo", [] { return act::easeBackOut(act::scaleTo(1, 0.3f, 0.9f)); },
+         [](const Node* n) { EXPECT_EQ(n->scaleY(), 0.9f); EXPECT_EQ(n->scaleX(), 0.3f); }},
+        {"eased moveTo", [] { return act::easeBackIn(act::moveTo(1, {0.9f, 0.3f})); },
+         [](const Node* n) { EXPECT_EQ(n->position(), Vec2(0.9f, 0.3f)); }},
+    };
+    for (float start : starts) {
+        for (const auto& a : actions) {
+            SCOPED_TRACE(testing::Message() << a.name << " from " << start);
+            Node* n = addNode();
+            n->setPosition(start, start);
+            n->setScale(start, start);
+            n->setRotation(start);
+            n->runAction(a.make());
+            frames(61);
+            a.expectEnd(n);
+        }
     }
 }
 

@@ -1,4 +1,7 @@
 // The launch sequence, the stored settings and the sound switch.
+#include <sys/stat.h>
+
+#include <cfloat>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -43,6 +46,7 @@ protected:
         store.setBool(settings::kMusicOn, musicOn);
         store.setFloat(settings::kAdScaleRatio, adScale);
         ASSERT_TRUE(store.flush());
+        store.open(store.path());  // read back as the next run will
         clearTrace();
     }
     void TearDown() override {
@@ -89,6 +93,8 @@ TEST_F(Launch, LaterLaunchesFollowTheStoredSoundSwitchAndResetTheAdScale) {
     const Case cases[] = {
         {true, false, 0.7f, false},
         {true, true, 0.5f, true},
+        // The smallest ratio a host can report is stored like any other, and reads back.
+        {true, false, FLT_TRUE_MIN, false},
         // Never launched: the first launch turns the sound on whatever was stored.
         {std::nullopt, false, 0.9f, true},
     };
@@ -108,6 +114,17 @@ TEST_F(Launch, LaterLaunchesFollowTheStoredSoundSwitchAndResetTheAdScale) {
         ze::Engine::get().director().end();
         app_.reset();
     }
+}
+
+// Storing what is already stored costs no disk write (each is two fsyncs).
+TEST_F(Launch, ALaunchWithNothingNewWritesNothingToDisk) {
+    storeEarlierRun(true, false, 1.0f);
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(ze::Engine::get().store().path().c_str(), &before), 0);
+    launch();
+    ASSERT_EQ(::stat(ze::Engine::get().store().path().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the settings file was rewritten";
+    EXPECT_EQ(traced("store"), (Strings{"AdScaleRatio 1", "isMusicOn false"}));
 }
 
 TEST_F(Launch, SplashScreenComesFirstOnlyWhenAsked) {

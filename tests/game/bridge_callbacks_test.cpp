@@ -1,5 +1,7 @@
 // The host's callbacks: the view scale squashing the running scene from its top
 // edge, the share-done report, and both running only on the main thread.
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "bridge/comman_bridge.h"
 #include "bridge/script_callbacks.h"
 #include "engine/core/app/engine.h"
+#include "engine/core/base/log.h"
 #include "engine/headless/script_runner.h"
 
 namespace {
@@ -57,6 +60,37 @@ TEST_F(HostCallbacks, TwoReportsWithinASecondEndAtTheLaterRatio) {
         seconds(1.5);
         EXPECT_FLOAT_EQ(scene->scaleY(), order[1]);
         EXPECT_EQ(storeOnDisk().getFloat(settings::kAdScaleRatio, -1), order[1]);
+    }
+}
+
+// The ratio only frees a strip at the bottom; anything outside (0, 1] would break
+// the screen for good, so it is refused: one line, nothing stored, nothing scaled.
+TEST_F(HostCallbacks, RatiosOutsideZeroToOneAreRefusedAndASaneOneStillWorksAfter) {
+    const float hostile[] = {NAN, INFINITY, -INFINITY, std::strtof("1e39", nullptr), 0.0f, -0.0f, -0.5f,
+                             1.0001f, 1e9f};
+    for (float ratio : hostile) {
+        SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+        restart();
+        ze::Scene* scene = runPlainScene();
+        postResetViewScale(0.8f);
+        seconds(1.2);
+        clearTrace();
+        Strings lines;
+        ze::setLogWriter([&](std::string_view line) { lines.emplace_back(line); });
+        postResetViewScale(ratio);
+        seconds(1.2);
+        ze::setLogWriter({});
+        EXPECT_EQ(lines.size(), 1u);
+        EXPECT_TRUE(traced("store").empty());
+        EXPECT_TRUE(traced("log").empty());
+        EXPECT_EQ(viewScaleRatio, 0.8f);
+        EXPECT_EQ(scene->scaleY(), 0.8f);
+        EXPECT_EQ(storeOnDisk().getFloat(settings::kAdScaleRatio, -1), 0.8f);
+
+        postResetViewScale(0.9f);
+        seconds(1.2);
+        EXPECT_EQ(scene->scaleY(), 0.9f);
+        EXPECT_EQ(scene->scaleX(), 1.0f);
     }
 }
 

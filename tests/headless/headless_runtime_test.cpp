@@ -93,7 +93,8 @@ TEST_F(HeadlessRun, AppliesWindowDataDirectoryAndHostLacks) {
     EXPECT_EQ(askedFor, Size(384, 512));
     EXPECT_EQ(Engine::get().director().view()->frameSize(), Size(384, 512));
     EXPECT_EQ(Engine::get().files().writableDirectory(), (dir_ / "data").string() + "/");
-    EXPECT_TRUE(fs::exists(dir_ / "data" / kStoreFileName));
+    // Nothing was stored, so nothing was written; the store sits in the data folder all the same.
+    EXPECT_EQ(Engine::get().store().path(), (dir_ / "data" / kStoreFileName).string());
     MethodLookup* host = Engine::get().methodLookup();
     ASSERT_TRUE(host);
     EXPECT_FALSE(host->find("a/B", "showAd", "()V"));
@@ -146,6 +147,14 @@ TEST_F(HeadlessRun, AMissingScriptFileSaysSo) {
     const std::string missing = (dir_ / "nope.zs").string();
     EXPECT_EQ(runHeadless(app, options(missing), {}, {}, out, err), 2);
     EXPECT_EQ(err.str(), missing + ": cannot read the script; check the path given to --script\n");
+}
+
+TEST_F(HeadlessRun, ADirectoryGivenAsTheScriptIsRefused) {
+    DemoApp app;
+    const std::string folder = dir_.string();
+    EXPECT_EQ(runHeadless(app, options(folder), {}, {}, out, err), 2);
+    EXPECT_EQ(err.str(), folder + ": is a directory, not a script; give --script the path of a script file\n");
+    EXPECT_EQ(out.str(), "");
 }
 
 TEST_F(HeadlessRun, FramesWithoutAScriptRunThatMany) {

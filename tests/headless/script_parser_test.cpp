@@ -28,6 +28,7 @@ TEST(ScriptParser, ReadsEveryCommand) {
         uint64_t frames;
         std::string name;
         std::optional<std::string> arg;
+        int finger = 0;
     };
     const Case cases[] = {
         {"wait 2", Kind::Wait, {}, {}, 120, "", {}},
@@ -37,6 +38,9 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"down 10 -20.5", Kind::Down, {10, -20.5f}, {}, 0, "", {}},
         {"move 1e2 3", Kind::Move, {100, 3}, {}, 0, "", {}},
         {"up 0 0", Kind::Up, {0, 0}, {}, 0, "", {}},
+        {"down 10 20 3", Kind::Down, {10, 20}, {}, 0, "", {}, 3},
+        {"move 1 2 0", Kind::Move, {1, 2}, {}, 0, "", {}, 0},
+        {"up 5 6 9  # the tenth finger", Kind::Up, {5, 6}, {}, 0, "", {}, 9},
         {"tap 384 512", Kind::Tap, {384, 512}, {}, 0, "", {}},
         {"drag 1 2 3 4 0.25", Kind::Drag, {1, 2}, {3, 4}, 15, "", {}},
         {"back", Kind::Back, {}, {}, 0, "", {}},
@@ -63,6 +67,7 @@ TEST(ScriptParser, ReadsEveryCommand) {
         EXPECT_EQ(cmd.frames, c.frames);
         EXPECT_EQ(cmd.name, c.name);
         EXPECT_EQ(cmd.arg, c.arg);
+        EXPECT_EQ(cmd.finger, c.finger);
         EXPECT_EQ(cmd.line, 1);
     }
 }
@@ -92,6 +97,15 @@ TEST(ScriptParser, RefusesBadLinesWithFileLineAndReason) {
         {"wait", "t.zs:1: wait needs S (seconds), e.g. wait 1.5"},
         {"wait -1", "t.zs:1: wait: seconds must be from 0 to 3600, not -1"},
         {"wait 1e9", "t.zs:1: wait: seconds must be from 0 to 3600, not 1e9"},
+        {"wait 1e-400", "t.zs:1: wait: '1e-400' is out of range"},
+        {"move 1e999 2", "t.zs:1: move: '1e999' is out of range"},
+        {"tap 5 1e39", "t.zs:1: tap: '1e39' is out of range"},
+        {"down 1 2 10", "t.zs:1: down: the finger must be a whole number from 0 to 9, not '10'"},
+        {"up 1 2 -1", "t.zs:1: up: the finger must be a whole number from 0 to 9, not '-1'"},
+        {"move 1 2 1.5", "t.zs:1: move: the finger must be a whole number from 0 to 9, not '1.5'"},
+        {"down 1 2 3 4", "t.zs:1: down needs X Y [FINGER], e.g. down 384 512 or down 384 512 1"},
+        {"down 1", "t.zs:1: down needs X Y [FINGER], e.g. down 384 512 or down 384 512 1"},
+        {"host resetViewScale 1e-999", "t.zs:1: host resetViewScale: '1e-999' is out of range"},
         {"drag 1 2 3 4 -0.5", "t.zs:1: drag: seconds must be from 0 to 3600, not -0.5"},
         {"drag 1 2 3 4", "t.zs:1: drag needs X1 Y1 X2 Y2 S, e.g. drag 100 100 600 100 0.5"},
         {"back now", "t.zs:1: back takes nothing, not 'now'"},
@@ -104,6 +118,35 @@ TEST(ScriptParser, RefusesBadLinesWithFileLineAndReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_FALSE(parse(c.text, &error));
+        EXPECT_EQ(error, c.message);
+    }
+}
+
+// A message quotes what it refuses, but never a whole giant word, and never raw
+// control bytes that would garble the terminal.
+TEST(ScriptParser, MessagesShowAtMostEightyCharactersOfATokenAndNoControlBytes) {
+    const std::string huge(5'000'000, 'z');
+    const std::string eighty(80, 'z');
+    const std::string accents = std::string(79, 'a') + "\xc3\xa9\xc3\xa9";  // the 80th byte starts an é
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {huge, "t.zs:1: unknown command '" + eighty + "...' (commands: wait, down, move, up, tap, drag, back, "
+               "host, background, foreground, shot, dump)"},
+        {"wait " + huge, "t.zs:1: wait: '" + eighty + "...' is not a number"},
+        {"back " + huge, "t.zs:1: back takes nothing, not '" + eighty + "...'"},
+        {"host " + huge, "t.zs:1: host: unknown callback '" + eighty + "...' (known: resetViewScale, saveShareCallback)"},
+        {"tap 1 \x1b[2J\x07", "t.zs:1: tap: '\\x1b[2J\\x07' is not a number"},
+        {"down 1 2 \x7f", "t.zs:1: down: the finger must be a whole number from 0 to 9, not '\\x7f'"},
+        {"wait " + accents, "t.zs:1: wait: '" + std::string(79, 'a') + "...' is not a number"},
+        {"wait " + eighty, "t.zs:1: wait: '" + eighty + "' is not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.substr(0, 60));
         std::string error;
         EXPECT_FALSE(parse(c.text, &error));
         EXPECT_EQ(error, c.message);

@@ -99,6 +99,31 @@ TEST_F(ScriptRunnerTest, DragMovesOncePerFrameAlongTheLineAndLiftsAtTheEnd) {
     EXPECT_EQ(err.str(), "");
 }
 
+// Fingers by number: the screen sees every finger that is down, each with its id.
+TEST_F(ScriptRunnerTest, SeveralFingersAreDownAtOnce) {
+    std::vector<std::string> seen;
+    auto note = [&](const char* phase) {
+        return [&seen, phase](const std::vector<Touch*>& touches) {
+            std::string line = phase;
+            for (const Touch* t : touches) line += " " + std::to_string(t->id);
+            seen.push_back(line);
+        };
+    };
+    Node* listener = Node::create();
+    Engine::get().director().runningScene()->addChild(listener);
+    TouchesHandlers h;
+    h.began = note("began");
+    h.moved = note("moved");
+    h.ended = note("ended");
+    Engine::get().director().eventDispatcher().addTouchAllAtOnce(listener, std::move(h));
+    {
+        ScriptRunner runner(out, err);
+        ASSERT_TRUE(runner.runText("down 100 100\ndown 200 200 1\nmove 210 210 1\nup 210 210 1\nup 100 100\n"));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 0", "began 0 1", "moved 0 1", "ended 0 1", "ended 0"}));
+    EXPECT_EQ(err.str(), "");
+}
+
 TEST_F(ScriptRunnerTest, TapLiftsAfterOneFrameAndBackIsAKeyRelease) {
     {
         ScriptRunner runner(out, err);

@@ -220,11 +220,14 @@ TEST(Png, FailedSaveLeavesNoFileUnderTheFinalName) {
     broken.pixels.pop_back();
     EXPECT_FALSE(ze::savePng(broken, dir.file("Saved_Image.png"), &error));
     EXPECT_EQ(dir.read("Saved_Image.png"), "old");
-    EXPECT_FALSE(dir.exists("Saved_Image.png.tmp"));
 
+    // A write cut off by a crash leaves its temporary file; the next save clears it.
+    dir.write("Saved_Image.png.tmp.77.0.1234abcd", "half a pic");
     ASSERT_TRUE(ze::savePng(pixel, dir.file("Saved_Image.png")));
-    EXPECT_FALSE(dir.exists("Saved_Image.png.tmp"));
     EXPECT_TRUE(ze::loadPng(dir.file("Saved_Image.png")));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"Saved_Image.png"});
 }
 
 }  // namespace

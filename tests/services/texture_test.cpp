@@ -59,6 +59,43 @@ TEST_F(TextureCacheTest, MissingOrBrokenImagesAreReportedOncePerName) {
     EXPECT_EQ(cache.size(), 0u);
 }
 
+// A giant image would take gigabytes: refused from its header, one line, no texture
+// (sprites then show the placeholder). The renderer may lower the limit.
+TEST_F(TextureCacheTest, ImagesLargerThanTheLargestTextureAreRefusedWithOneLine) {
+    auto strip = [&](const std::string& name, int w, int h) {
+        ze::Image image;
+        image.width = w;
+        image.height = h;
+        image.pixels.assign(size_t(w) * size_t(h) * 4, 200);
+        ASSERT_TRUE(ze::savePng(image, dir.file(name)));
+    };
+    strip("wide.png", 4097, 1);
+    strip("tall.png", 1, 5000);
+    strip("widest.png", 4096, 1);
+    strip("mid.png", 3000, 2);
+    // Only the header of a 16384-pixel square: nothing past it is ever read.
+    dir.write("giant.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x40\0\0\0\x40\0\x08\x06\0\0\0", 29));
+    const struct {
+        const char* file;
+        bool taken;
+    } cases[] = {{"wide.png", false}, {"tall.png", false}, {"giant.png", false}, {"widest.png", true},
+                 {"mid.png", true}};
+    zetest::LogRecorder log;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(cache.get(c.file) != nullptr, c.taken);
+    }
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_NE(log.lines[2].find("16384x16384, larger than the largest texture (4096x4096)"), std::string::npos)
+        << log.lines[2];
+
+    ze::TextureCache smaller(files);
+    smaller.limitTextureSize(2048, 8192);
+    EXPECT_EQ(smaller.get("mid.png"), nullptr);
+    EXPECT_EQ(smaller.get("tall.png"), nullptr) << "never above 4096, whatever the renderer takes";
+    EXPECT_NE(smaller.get("bubble.png"), nullptr);
+}
+
 TEST_F(TextureCacheTest, RemoveAllForgetsButTexturesInUseLiveOn) {
     auto held = cache.get("bubble.png");
     ASSERT_TRUE(held);

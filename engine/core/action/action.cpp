@@ -61,7 +61,8 @@ namespace {
 using detail::InstantAction;
 using detail::IntervalAction;
 
-float lerp(float a, float b, double t) { return static_cast<float>(a + (b - a) * t); }
+// Lands exactly on b at t = 1, whatever a was (even NaN or far away).
+float lerp(float a, float b, double t) { return t == 1.0 ? b : static_cast<float>(a + (b - a) * t); }
 
 class MoveTo final : public IntervalAction {
 public:
@@ -108,7 +109,7 @@ class RotateTo final : public IntervalAction {
 public:
     RotateTo(double d, float degrees) : IntervalAction(d), to_(degrees) {}
     void begin() override { from_ = target_->rotation(); }
-    void update(double t) override { target_->setRotation(t == 1.0 ? to_ : lerp(from_, to_, t)); }
+    void update(double t) override { target_->setRotation(lerp(from_, to_, t)); }
 
 private:
     float to_, from_ = 0;

@@ -1,14 +1,24 @@
 #include "engine/core/base/durable_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 
 namespace ze {
 namespace {
+
+// A writer holds an exclusive lock on its temporary file from just after creating
+// it until after the rename; a cleaner removes only files whose lock it can take.
+constexpr const char* kTemporaryMark = ".tmp";
+constexpr int kNameAttempts = 64;
 
 bool fail(std::string* error, const std::string& what) {
     if (error) *error = what + ": " + std::strerror(errno);
@@ -33,6 +43,11 @@ std::string directoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string baseNameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // Makes the rename itself durable; some file systems refuse to sync a directory,
 // which does not make the new content any less complete.
 void syncDirectory(const std::string& dir) {
@@ -42,30 +57,87 @@ void syncDirectory(const std::string& dir) {
     ::close(fd);
 }
 
+bool sameFile(int fd, const std::string& name) {
+    struct stat byFd {}, byName {};
+    return ::fstat(fd, &byFd) == 0 && ::lstat(name.c_str(), &byName) == 0 && byFd.st_dev == byName.st_dev &&
+           byFd.st_ino == byName.st_ino;
+}
+
+std::string uniqueTemporaryName(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    thread_local std::mt19937 random{std::random_device{}()};
+    char suffix[64];
+    std::snprintf(suffix, sizeof suffix, "%s.%ld.%u.%08x", kTemporaryMark, static_cast<long>(::getpid()),
+                  counter.fetch_add(1, std::memory_order_relaxed), static_cast<unsigned>(random()));
+    return path + suffix;
+}
+
+// Creates a temporary file of a fresh name and locks it; -1 when the folder refuses.
+int createLockedTemporary(const std::string& path, std::string& name) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        name = uniqueTemporaryName(path);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        // A cleaner may have removed the file between its creation and the lock.
+        if (::flock(fd, LOCK_EX) == 0 && sameFile(fd, name)) return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool isTemporaryOf(const std::string& entry, const std::string& base) {
+    const std::string mark = base + kTemporaryMark;
+    if (entry.compare(0, mark.size(), mark) != 0) return false;
+    return entry.size() == mark.size() || entry[mark.size()] == '.';
+}
+
+void removeIfUnlocked(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP) ::unlink(name.c_str());  // a symbolic link is nobody's write
+        return;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && sameFile(fd, name)) ::unlink(name.c_str());
+    ::close(fd);
+}
+
 }  // namespace
 
-std::string temporaryFileFor(const std::string& path) { return path + ".tmp"; }
-
 bool replaceFileDurably(const std::string& path, std::string_view bytes, std::string* error) {
-    const std::string tmp = temporaryFileFor(path);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail(error, "cannot create " + tmp);
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        errno = written ? errno : savedErrno;
+    std::string tmp;
+    const int fd = createLockedTemporary(path, tmp);
+    if (fd < 0) return fail(error, "cannot create a temporary file beside " + path);
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
         fail(error, "cannot write " + tmp);
         ::unlink(tmp.c_str());
+        ::close(fd);
         return false;
     }
+    // The lock is held through the rename, so no cleaner takes the file for a leftover.
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         fail(error, "cannot replace " + path);
         ::unlink(tmp.c_str());
+        ::close(fd);
         return false;
     }
+    ::close(fd);
     syncDirectory(directoryOf(path));
     return true;
+}
+
+void removeLeftoverTemporaries(const std::string& path) {
+    const std::string dir = directoryOf(path);
+    const std::string base = baseNameOf(path);
+    DIR* listing = ::opendir(dir.c_str());
+    if (!listing) return;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (isTemporaryOf(entry->d_name, base)) removeIfUnlocked(dir + "/" + entry->d_name);
+    }
+    ::closedir(listing);
 }
 
 }  // namespace ze

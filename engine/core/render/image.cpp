@@ -221,6 +221,7 @@ bool savePng(const Image& image, const std::string& path, std::string* error) {
         return false;
     }
     std::string reason;
+    removeLeftoverTemporaries(path);  // each write has a temporary name of its own
     if (!replaceFileDurably(path, encoded, &reason)) {
         setError(error, reason);
         return false;

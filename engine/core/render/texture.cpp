@@ -73,14 +73,21 @@ TextureCache::TextureCache(FileLocator& files) : files_(files) {}
 std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     if (const auto it = textures_.find(file); it != textures_.end()) return it->second;
     const auto path = files_.find(file);
+    const auto size = path ? pngSize(*path) : std::nullopt;
+    if (size && (size->first > maxWidth_ || size->second > maxHeight_)) {
+        // Refused before decoding: a 16384-pixel square alone takes a gigabyte.
+        if (files_.firstReportOf(file))
+            notice("image %s is %dx%d, larger than the largest texture (%dx%d); shown as a placeholder until it is "
+                   "made smaller",
+                   file.c_str(), size->first, size->second, maxWidth_, maxHeight_);
+        return nullptr;
+    }
     std::string error;
-    if (decodeAhead_ && path) {
-        if (const auto size = pngSize(*path)) {
-            if (!decoder_) decoder_ = std::make_unique<DecodeQueue>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
-            auto texture = std::make_shared<Texture>(file, size->first, size->second, decoder_->submit(*path));
-            textures_.emplace(file, texture);
-            return texture;
-        }
+    if (decodeAhead_ && path && size) {
+        if (!decoder_) decoder_ = std::make_unique<DecodeQueue>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
+        auto texture = std::make_shared<Texture>(file, size->first, size->second, decoder_->submit(*path));
+        textures_.emplace(file, texture);
+        return texture;
     }
     std::optional<Image> image = path ? loadPng(*path, &error) : std::nullopt;
     if (!image) {
@@ -99,6 +106,11 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
 std::shared_ptr<Texture> TextureCache::placeholder() {
     if (!placeholder_) placeholder_ = std::make_shared<Texture>("<placeholder>", checkerImage());
     return placeholder_;
+}
+
+void TextureCache::limitTextureSize(int maxWidth, int maxHeight) {
+    if (maxWidth > 0) maxWidth_ = std::min(maxWidth, kLargestTextureSide);
+    if (maxHeight > 0) maxHeight_ = std::min(maxHeight, kLargestTextureSide);
 }
 
 void TextureCache::removeAllTextures() { textures_.clear(); }

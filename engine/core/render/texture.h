@@ -63,8 +63,12 @@ class TextureCache {
 public:
     explicit TextureCache(FileLocator& files);
     // The texture of an image file found by name, loaded once. A missing or broken
-    // file is reported once (asset missing "NAME") and gives nullptr.
+    // file is reported once (asset missing "NAME") and gives nullptr; so does an
+    // image larger than the largest texture, in one line of its own.
     [[nodiscard]] std::shared_ptr<Texture> get(const std::string& file);
+    // The renderer's largest texture; images are never taken above kLargestTextureSide.
+    void limitTextureSize(int maxWidth, int maxHeight);
+    static constexpr int kLargestTextureSide = 4096;
     // A small, visible stand-in for missing images.
     [[nodiscard]] std::shared_ptr<Texture> placeholder();
     // Forgets every cached texture; textures still in use live on with their sprites.
@@ -80,6 +84,7 @@ private:
     FileLocator& files_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::shared_ptr<Texture> placeholder_;
+    int maxWidth_ = kLargestTextureSide, maxHeight_ = kLargestTextureSide;
     bool decodeAhead_ = false;
     std::unique_ptr<DecodeQueue> decoder_;
 };

@@ -1,182 +1,137 @@
 #include "engine/core/services/store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/base/durable_file.h"
 #include "engine/core/base/log.h"
-
-// The store file is text, one value per line, between a header and an end mark:
-//
-//   zenthora-store 1
-//   isMusicOn bool true
-//   AdScaleRatio float 1
-//   end
-//
-// Keys hold no blanks; booleans are true/false; floats are written with enough
-// digits to read back the same value. The end mark makes a cut-off file
-// detectable even when it was cut at a line boundary.
+#include "engine/core/services/store_format.h"
 
 namespace ze {
 namespace {
 
 namespace fs = std::filesystem;
+using store_format::isValidKey;
+using store_format::Value;
 
-constexpr const char* kHeader = "zenthora-store 1";
-constexpr const char* kEnd = "end";
-
-using Value = std::variant<bool, float>;
-using Values = std::map<std::string, Value>;
-
-bool isValidKey(const std::string& key) {
-    if (key.empty()) return false;
-    for (unsigned char c : key) {
-        if (c <= ' ' || c == 0x7f) return false;
-    }
-    return true;
+bool sameValue(const Value& a, const Value& b) {
+    if (a.index() != b.index()) return false;
+    if (const bool* x = std::get_if<bool>(&a)) return *x == std::get<bool>(b);
+    // Bit for bit, so -0 replaces 0.
+    return std::bit_cast<uint32_t>(std::get<float>(a)) == std::bit_cast<uint32_t>(std::get<float>(b));
 }
 
-std::optional<float> parseFloat(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    errno = 0;
-    char* end = nullptr;
-    const float v = std::strtof(text.c_str(), &end);
-    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+struct FileText {
+    enum class Status { Absent, Read, Unreadable, NotRegular, TooLarge } status;
+    std::string text;
+};
 
-// Splits "a b c" into exactly three words separated by single blanks.
-bool splitLine(const std::string& line, std::string& key, std::string& type, std::string& value) {
-    const size_t a = line.find(' ');
-    if (a == std::string::npos) return false;
-    const size_t b = line.find(' ', a + 1);
-    if (b == std::string::npos || line.find(' ', b + 1) != std::string::npos) return false;
-    key = line.substr(0, a);
-    type = line.substr(a + 1, b - a - 1);
-    value = line.substr(b + 1);
-    return true;
-}
-
-std::optional<Value> parseValue(const std::string& type, const std::string& value) {
-    if (type == "bool") {
-        if (value == "true") return Value(true);
-        if (value == "false") return Value(false);
-        return std::nullopt;
+// Opened without blocking (a FIFO in the file's place would wait for a writer
+// forever) and read only when it is a regular file, and never past the limit.
+FileText readStoreFile(const std::string& path, std::string& error) {
+    using Status = FileText::Status;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int openError = errno;
+        error = std::strerror(openError);
+        return {openError == ENOENT ? Status::Absent : Status::Unreadable, {}};
     }
-    if (type == "float") {
-        if (auto f = parseFloat(value)) return Value(*f);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return {Status::NotRegular, {}};
     }
-    return std::nullopt;
-}
-
-// The values of a store file, or nothing with the reason.
-std::optional<Values> parseStore(const std::string& text, std::string& reason) {
-    std::istringstream in(text);
-    std::string line;
-    if (!std::getline(in, line) || line != kHeader) {
-        reason = "first line is not \"" + std::string(kHeader) + "\"";
-        return std::nullopt;
-    }
-    Values values;
-    int lineNo = 1;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (line == kEnd) {
-            if (in.peek() != std::char_traits<char>::eof() || text.back() != '\n') {
-                reason = "text after the end mark";
-                return std::nullopt;
-            }
-            return values;
+    std::string text;
+    char buf[16384];
+    const size_t limit = KeyValueStore::kMaxFileBytes;
+    while (text.size() <= limit) {
+        const ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit + 1 - text.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = std::strerror(errno);
+            ::close(fd);
+            return {Status::Unreadable, {}};
         }
-        std::string key, type, value;
-        if (!splitLine(line, key, type, value) || !isValidKey(key)) {
-            reason = "line " + std::to_string(lineNo) + " is not \"key type value\"";
-            return std::nullopt;
-        }
-        auto parsed = parseValue(type, value);
-        if (!parsed) {
-            reason = "line " + std::to_string(lineNo) + " has a bad " + type + " value";
-            return std::nullopt;
-        }
-        if (!values.emplace(key, *parsed).second) {
-            reason = "key " + key + " appears twice";
-            return std::nullopt;
-        }
+        if (n == 0) break;
+        text.append(buf, size_t(n));
     }
-    reason = "the end mark is missing (the file was cut off)";
-    return std::nullopt;
+    ::close(fd);
+    if (text.size() > limit) return {Status::TooLarge, {}};
+    return {Status::Read, std::move(text)};
 }
 
-std::string formatStore(const Values& values) {
-    std::string out = std::string(kHeader) + "\n";
-    for (const auto& [key, value] : values) {
-        out += key;
-        if (const bool* b = std::get_if<bool>(&value)) {
-            out += *b ? " bool true\n" : " bool false\n";
-        } else {
-            char buf[48];
-            std::snprintf(buf, sizeof buf, " float %.9g\n", static_cast<double>(std::get<float>(value)));
-            out += buf;
-        }
-    }
-    out += std::string(kEnd) + "\n";
-    return out;
-}
-
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
-}
-
-// A temporary file is only ever complete once it has been renamed, so a leftover
-// one is an interrupted flush and worth nothing.
-void removeLeftoverTemporary(const std::string& path) {
-    std::error_code ec;
-    fs::remove(temporaryFileFor(path), ec);
-}
-
-void setAside(const std::string& path, const std::string& reason) {
+// Moves the damaged file aside for inspection; says where it went.
+std::string setAside(const std::string& path) {
     const std::string broken = path + ".broken";
     std::error_code ec;
     fs::rename(path, broken, ec);
-    if (ec) {
-        notice("settings file %s is damaged (%s) and cannot be moved aside (%s); starting from default settings",
-               path.c_str(), reason.c_str(), ec.message().c_str());
+    if (ec) return "it cannot be moved aside (" + ec.message() + ")";
+    return "kept as " + broken;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& name : names) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+void reportDamage(const std::string& path, const std::string& problem, const store_format::Parsed* kept) {
+    const std::string aside = setAside(path);
+    if (!kept) {
+        notice("settings file %s is damaged (%s); %s, starting from default settings", path.c_str(), problem.c_str(),
+               aside.c_str());
+    } else if (kept->dropped.empty()) {
+        notice("settings file %s is damaged (%s); %s, every setting in it is kept", path.c_str(), problem.c_str(),
+               aside.c_str());
     } else {
-        notice("settings file %s is damaged (%s); kept as %s, starting from default settings", path.c_str(),
-               reason.c_str(), broken.c_str());
+        notice("settings file %s is damaged (%s); %s, dropped %s and kept the other settings", path.c_str(),
+               problem.c_str(), aside.c_str(), joined(kept->dropped).c_str());
     }
 }
 
 }  // namespace
 
 void KeyValueStore::open(std::string path) {
+    using Status = FileText::Status;
     path_ = std::move(path);
     values_.clear();
-    removeLeftoverTemporary(path_);
-    std::error_code ec;
-    if (!fs::exists(path_, ec)) return;
-    const auto text = readWholeFile(path_);
-    if (!text) {
-        notice("settings file %s cannot be read; starting from default settings", path_.c_str());
+    changed_ = false;
+    saveFailing_ = false;
+    removeLeftoverTemporaries(path_);
+    std::string error;
+    const FileText file = readStoreFile(path_, error);
+    switch (file.status) {
+        case Status::Absent: return;
+        case Status::Unreadable:
+            notice("settings file %s cannot be read (%s); starting from default settings", path_.c_str(),
+                   error.c_str());
+            return;
+        case Status::NotRegular: reportDamage(path_, "it is not a regular file", nullptr); return;
+        case Status::TooLarge: reportDamage(path_, "it is larger than 1 MiB", nullptr); return;
+        case Status::Read: break;
+    }
+    store_format::Parsed parsed = store_format::parse(file.text);
+    if (parsed.unusable) {
+        reportDamage(path_, parsed.problem, nullptr);
         return;
     }
-    std::string reason;
-    if (auto values = parseStore(*text, reason)) {
-        values_ = std::move(*values);
-    } else {
-        setAside(path_, reason);
+    values_ = std::move(parsed.values);
+    if (!parsed.problem.empty()) {
+        reportDamage(path_, parsed.problem, &parsed);
+        changed_ = !values_.empty();  // the file that held them is gone
     }
 }
 
@@ -194,13 +149,20 @@ float KeyValueStore::getFloat(const std::string& key, float fallback) const {
     return f ? *f : fallback;
 }
 
+void KeyValueStore::set(const std::string& key, Value value) {
+    auto [it, added] = values_.try_emplace(key, value);
+    if (!added && sameValue(it->second, value)) return;
+    it->second = value;
+    changed_ = true;
+}
+
 void KeyValueStore::setBool(const std::string& key, bool value) {
     trace::emit("store", key + " " + trace::boolean(value));
     if (!isValidKey(key)) {
         notice("store key \"%s\" not kept: keys must be non-empty and hold no blanks", key.c_str());
         return;
     }
-    values_[key] = value;
+    set(key, value);
 }
 
 void KeyValueStore::setFloat(const std::string& key, float value) {
@@ -209,7 +171,7 @@ void KeyValueStore::setFloat(const std::string& key, float value) {
         notice("store value \"%s\" not kept: keys must hold no blanks and floats must be finite", key.c_str());
         return;
     }
-    values_[key] = value;
+    set(key, value);
 }
 
 bool KeyValueStore::flush() {
@@ -219,14 +181,22 @@ bool KeyValueStore::flush() {
         told = true;
         return false;
     }
+    if (!changed_) return true;
     std::string error;
-    if (!replaceFileDurably(path_, formatStore(values_), &error)) {
-        notice("settings not saved: %s", error.c_str());
+    if (!replaceFileDurably(path_, store_format::format(values_), &error)) {
+        if (!saveFailing_) notice("settings not saved: %s", error.c_str());
+        saveFailing_ = true;
         return false;
     }
+    if (saveFailing_) notice("settings saved again in %s", path_.c_str());
+    saveFailing_ = false;
+    changed_ = false;
     return true;
 }
 
-void KeyValueStore::clear() { values_.clear(); }
+void KeyValueStore::clear() {
+    changed_ = changed_ || !values_.empty();
+    values_.clear();
+}
 
 }  // namespace ze
