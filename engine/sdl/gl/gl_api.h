@@ -13,6 +13,7 @@ namespace ze::gl {
 #define ZE_GL_FUNCTIONS(X)                                                                                  \
     X(decltype(&::glGetString), GetString)                                                                    \
     X(decltype(&::glGetError), GetError)                                                                      \
+    X(decltype(&::glGetIntegerv), GetIntegerv)                                                                \
     X(decltype(&::glViewport), Viewport)                                                                      \
     X(decltype(&::glClearColor), ClearColor)                                                                  \
     X(decltype(&::glClear), Clear)                                                                            \

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 #include "engine/core/render/texture.h"
 
@@ -165,6 +166,9 @@ bool GlRenderer::setUp(std::string* why) {
         if (why) *why = "the GL driver refused the renderer's buffers";
         return false;
     }
+    GLint largest = 0;
+    gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    Engine::get().textures().limitTextureSize(largest, largest);
     return true;
 }
 
