@@ -1,6 +1,7 @@
-"""The body spa: the girl lying face down on the spa bed, her back's troubles (pimples,
-a sore patch, dirty spots), the three creams that go on her back, the water drops, the
-nine tools and the three warm stones, the tool shelf and the room.
+"""The body spa: the girl lying face down on the spa bed, her back's troubles (a sore
+patch, dirty spots; the pimples and the tool shelf are the face spa's pictures), the three
+creams that go on her back, the water drops, the nine tools, the three warm stones and
+the room.
 
 Pictures that the screen lays over the girl are drawn in one "spa screen" frame (x to
 the right, y down from the top of the 768 x 1024 design space) and cut out where the
@@ -24,7 +25,6 @@ OVERLAY_AT, OVERLAY_SIZE = (441, 416), (360, 380)
 PROBLEM_AT, PROBLEM_SIZE = (453, 383), (140, 250)
 PROBLEM1_AT, PROBLEM1_SIZE = (438, 441), (240, 180)
 CLOTH_AT, CLOTH_SIZE = (398, 95), (600, 260)
-PANEL_SIZE = (768, 210)  # anchored at its bottom middle, at (384, -10)
 INDICATORS = [(442, 448), (442, 352), (442, 268)]
 
 
@@ -404,5 +404,4 @@ RECIPES = {
     "spa_use_tool_5.png": _stone("#ffe0ec", "#f4a6c4", "#c9718f"),
     "spa_use_tool_6.png": _stone("#d8fff0", "#7fd8b8", "#3f9c7e"),
     "spa_use_tool_7.png": _stone("#efe6ff", "#b9a2f0", "#7d62c0"),
-    # shared with the face spa
 }
