@@ -55,7 +55,24 @@ void spa_view::makeDragTools() {
 void spa_view::touchesBegan(const screens::TouchList& touches) {
     const ze::Vec2 point = lastTouch(touches);
     toolPages.touchBegan(point);
+    // A second finger taking a piece puts the one in hand back first, so no tool is left
+    // on her back with its water running and its sound looping.
+    const int32_t held = selectedItem;
+    if (held != kNothing && held != kTray && canPickAny(point)) {
+        selectedItem = kNothing;
+        putBack(held);
+    }
     pickUp(point);
+}
+
+bool spa_view::canPickAny(ze::Vec2 point) const {
+    for (int i = 1; i <= kToolCount; ++i) {
+        if (toolDrags[static_cast<size_t>(i)].canPick(point)) return true;
+    }
+    for (int j = kFirstItem; j <= kUseToolCount; ++j) {
+        if (kit::boxContains(useTools[j], point) && pageIndex() == 2) return true;
+    }
+    return false;
 }
 
 void spa_view::pickUp(ze::Vec2 point) {

@@ -58,6 +58,7 @@ private:
     void makeDragTools();
 
     void pickUp(ze::Vec2 point);
+    [[nodiscard]] bool canPickAny(ze::Vec2 point) const;
     // Moves what the finger carries and treats the back; false when a stone was just placed.
     bool carry(ze::Vec2 point);
     void putBack(int32_t selected);

@@ -403,6 +403,26 @@ TEST_F(BodySpaTest, ACancelledFingerEndsLikeALiftedOne) {
     }
 }
 
+// A second finger that takes another piece puts the held one back first: the shower's
+// water and its looping sound do not go on with nobody holding it.
+TEST_F(BodySpaTest, ASecondFingerTakingAToolPutsTheHeldOneBack) {
+    openSpa();
+    down(kTool[3]);
+    move({300, 500});
+    ASSERT_EQ(countText(kShower), 1);
+    down(kTool[1], 1);
+    play("wait 0.25");
+    EXPECT_EQ(countText(kStop), 1) << "the shower sound stops";
+    EXPECT_EQ(tool(3)->position(), kTool[3]) << "the shower is home";
+    EXPECT_TRUE(parked(shower()->position()));
+    // The soap brush is the piece in hand now.
+    const Vec2 from = useTool(1)->position();
+    move({320, 620}, 1);
+    EXPECT_NE(useTool(1)->position(), from);
+    up({320, 620}, 1);
+    up({300, 500});
+}
+
 // --- treatments ------------------------------------------------------------------------
 
 TEST_F(BodySpaTest, EachApplicatorPaintsItsCreamInStepsOf25AndFinishesOnce) {
