@@ -77,6 +77,12 @@ std::optional<DesktopWindow> openWindow(const char* title, std::optional<Size> s
         window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   int(std::lround(s.width)), int(std::lround(s.height)), flags);
     }
+    if (!window) {
+        // No GL at all (a display without it, SDL's dummy driver): a plain window that
+        // SDL's software renderer can draw into.
+        window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(std::lround(s.width)),
+                                  int(std::lround(s.height)), flags & ~Uint32(SDL_WINDOW_OPENGL));
+    }
     if (!window) return std::nullopt;
     DesktopWindow out;
     out.window = window;
