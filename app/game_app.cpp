@@ -37,6 +37,7 @@ void setUpView(ze::Director& director) {
 
 void applyStoredSettings() {
     auto& store = ze::Engine::get().store();
+    const settings::FlushOnce launchWrites;
     settings::writeFloat(settings::kAdScaleRatio, 1.0f);
     if (!store.getBool(settings::kLaunchedBefore)) {
         settings::writeBool(settings::kLaunchedBefore, true);

@@ -4,6 +4,15 @@
 #include "engine/core/app/runtime_options.h"
 
 namespace settings {
+namespace {
+
+int heldFlushes = 0;  // FlushOnce objects alive
+
+void flushUnlessHeld() {
+    if (heldFlushes == 0) (void)ze::Engine::get().store().flush();
+}
+
+}  // namespace
 
 void openStore() {
     auto& engine = ze::Engine::get();
@@ -17,13 +26,20 @@ void openStore() {
 void writeBool(const char* key, bool value) {
     auto& store = ze::Engine::get().store();
     store.setBool(key, value);
-    (void)store.flush();
+    flushUnlessHeld();
 }
 
 void writeFloat(const char* key, float value) {
     auto& store = ze::Engine::get().store();
     store.setFloat(key, value);
-    (void)store.flush();
+    flushUnlessHeld();
+}
+
+FlushOnce::FlushOnce() { ++heldFlushes; }
+
+FlushOnce::~FlushOnce() {
+    --heldFlushes;
+    flushUnlessHeld();
 }
 
 }  // namespace settings

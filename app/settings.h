@@ -1,6 +1,7 @@
 #pragma once
 // The three settings kept between runs, in the engine's key-value store.
-// Every write is flushed at once, so a run killed at any moment keeps it.
+// Every write is flushed at once, so a run killed at any moment keeps it (the
+// launch, inside a FlushOnce, flushes its own writes together at its end).
 
 namespace settings {
 
@@ -14,5 +15,16 @@ void openStore();
 
 void writeBool(const char* key, bool value);
 void writeFloat(const char* key, float value);
+
+// While one lives, writes are kept in memory and flushed once when it ends: the
+// launch stores several settings in a row and a first launch need not wait on
+// the disk for each. Writes from anywhere else are flushed at once.
+class FlushOnce {
+public:
+    FlushOnce();
+    ~FlushOnce();
+    FlushOnce(const FlushOnce&) = delete;
+    FlushOnce& operator=(const FlushOnce&) = delete;
+};
 
 }  // namespace settings

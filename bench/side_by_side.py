@@ -9,7 +9,8 @@
       the frame report (logic and drawing, median and p99) of every screen.
   side_by_side.py startup [--cpus LIST]
       time to the first frame, headless and in a window, against the raw SDL
-      program (each started, drawing one frame and exiting).
+      program (each started, drawing one frame and exiting); a normal launch
+      (the settings of an earlier run there) and, for information, a first one.
 
 The peers are built from their sources (PEER_DIR, default ../shared/bench beside
 the repository, else /work/shared/bench) into build/bench; nothing of them is kept
@@ -187,7 +188,11 @@ def wall_ms(cmd, env):
 
 
 def startup(args):
-    """Process start to exit after the first frame, the game against the raw SDL program."""
+    """Process start to exit after the first frame, the game against the raw SDL program.
+
+    A normal launch finds the settings an earlier run left; a first launch starts
+    from an empty data folder and writes them. Both are timed, interleaved with
+    the raw SDL program."""
     if not os.path.exists(GAME):
         fail(f"{GAME} is missing: run make build first")
     sdl = build_peers()["sdl"]
@@ -198,16 +203,23 @@ def startup(args):
             ("window", dict(os.environ, SDL_AUDIODRIVER="dummy"), []),
         ]
         print(f"\nfirst frame, ms (process start to exit after one frame; median of {args.runs} interleaved runs)")
-        print(f"{'run':<10} {'ours':>9} {'sdl':>9} {'ours/sdl':>9}")
+        print(f"{'run':<10} {'launch':<7} {'ours':>9} {'sdl':>9} {'ours/sdl':>9}")
         for name, env, flags in cases:
-            ours, raw = [], []
-            for i in range(args.runs):
-                data = os.path.join(work, f"{name}{i}")
-                shutil.rmtree(data, ignore_errors=True)
-                ours.append(wall_ms(pinned([GAME, *flags, "--frame-report", "--frames", "1", "--data", data], args.cpus), env))
+            def game(data):
+                return wall_ms(pinned([GAME, *flags, "--frame-report", "--frames", "1", "--data", data], args.cpus), env)
+            kept, fresh = os.path.join(work, name), os.path.join(work, name + "-first")
+            shutil.rmtree(kept, ignore_errors=True)
+            game(kept)  # the earlier run that leaves the settings
+            normal, first, raw = [], [], []
+            for _ in range(args.runs):
+                normal.append(game(kept))
+                shutil.rmtree(fresh, ignore_errors=True)
+                first.append(game(fresh))
                 raw.append(wall_ms(pinned([sdl, "1", "1"], args.cpus), env))
-            o, r = statistics.median(ours), statistics.median(raw)
-            print(f"{name:<10} {o:>9.1f} {r:>9.1f} {o / r:>9.2f}")
+            r = statistics.median(raw)
+            for launch, times in (("normal", normal), ("first", first)):
+                o = statistics.median(times)
+                print(f"{name:<10} {launch:<7} {o:>9.1f} {r:>9.1f} {o / r:>9.2f}")
 
 
 def main():

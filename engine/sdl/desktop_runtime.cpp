@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/app/engine.h"
 #include "engine/core/app/frame_stats.h"
@@ -20,6 +21,33 @@ constexpr double kLongestStep = 0.1;  // a stall (window drag, debugger) is not 
 constexpr Uint32 kIdleWaitMs = 100;
 
 double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+// How long each step of the start-up took, printed with the frame report.
+class StartupPhases {
+public:
+    void mark(const char* name) {
+        const double now = seconds();
+        if (count_ < kMax) phases_[count_++] = {name, (now - last_) * 1000};
+        last_ = now;
+    }
+    void print(std::FILE* out) const {
+        std::fprintf(out, "start-up:");
+        for (size_t i = 0; i < count_; ++i) std::fprintf(out, " %s %.1f ms", phases_[i].name, phases_[i].ms);
+        std::fprintf(out, "\n");
+    }
+
+private:
+    struct Phase {
+        const char* name;
+        double ms;
+    };
+    static constexpr size_t kMax = 8;
+    Phase phases_[kMax]{};
+    size_t count_ = 0;
+    double last_ = seconds();
+};
+
+StartupPhases startupPhases;
 
 // With no display SDL falls back to its window-less drivers, where a window opens
 // but nobody can see it. Asked for by name (SDL_VIDEODRIVER, as the tests do) they
@@ -37,8 +65,9 @@ constexpr const char* kNoDisplayHint =
 
 class DesktopRuntime {
 public:
-    DesktopRuntime(Application& app, const RuntimeOptions& opts, sdl::DesktopWindow window)
-        : app_(app), opts_(opts), window_(std::move(window)) {}
+    DesktopRuntime(Application& app, const RuntimeOptions& opts, sdl::DesktopWindow window,
+                   std::optional<sdl::DeviceOpening> audio)
+        : app_(app), opts_(opts), window_(std::move(window)), audioOpening_(std::move(audio)) {}
 
     int run();
 
@@ -52,6 +81,7 @@ private:
     void waitForEvents();
     void sleepRestOfFrame(double frameStart);
     void shutdown();
+    void takeAudioWhenOpen(bool wait);
 
     Application& app_;
     const RuntimeOptions& opts_;
@@ -62,6 +92,7 @@ private:
     bool quit_ = false;
     bool background_ = false;
     uint64_t framesDrawn_ = 0;
+    std::optional<sdl::DeviceOpening> audioOpening_;
 };
 
 int DesktopRuntime::run() {
@@ -70,7 +101,9 @@ int DesktopRuntime::run() {
     // The first screen's images decode on worker threads while the GL context is made.
     engine.textures().setDecodeAhead(true);
     const bool launched = app_.onLaunch();
+    startupPhases.mark("launch");
     if (launched) sdl::attachRenderer(window_);
+    startupPhases.mark("renderer");
     engine.textures().setDecodeAhead(false);
     if (!launched) {
         notice("the application did not launch");
@@ -91,8 +124,10 @@ int DesktopRuntime::run() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
         if (quit_ || !director.isAnimating()) continue;
+        takeAudioWhenOpen(false);
         const double start = seconds();
         frame(std::clamp(start - last, 0.0, kLongestStep));
+        if (framesDrawn_ == 0) startupPhases.mark("first-frame");
         last = start;
         if (opts_.frames && ++framesDrawn_ >= *opts_.frames) quit_ = true;
         sleepRestOfFrame(start);
@@ -200,18 +235,31 @@ void DesktopRuntime::enterForeground() {
     app_.onForeground();
 }
 
+// The sound asked for while the device was opening plays from here on.
+void DesktopRuntime::takeAudioWhenOpen(bool wait) {
+    if (!audioOpening_ || (!wait && !audioOpening_->ready())) return;
+    Engine::get().audio().setBackend(audioOpening_->finish());
+    audioOpening_.reset();
+    startupPhases.mark("audio");
+}
+
 void DesktopRuntime::shutdown() {
     Engine& engine = Engine::get();
+    takeAudioWhenOpen(true);
     if (!engine.store().flush()) notice("settings were not saved to %s", engine.store().path().c_str());
     engine.director().end();
     engine.audio().setBackend(nullptr);  // closes the audio device while SDL is still up
-    if (opts_.frameReport) stats_.print(stdout);
+    if (opts_.frameReport) {
+        stats_.print(stdout);
+        startupPhases.print(stdout);
+    }
 }
 
 }  // namespace
 
 int runDesktop(Application& app, const RuntimeOptions& opts) {
     prepareEngine(opts);
+    startupPhases.mark("engine");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         notice("no display: cannot open a window (SDL says %s); --headless runs without one", SDL_GetError());
         return kNoDisplayStatus;
@@ -221,17 +269,23 @@ int runDesktop(Application& app, const RuntimeOptions& opts) {
         SDL_Quit();
         return kNoDisplayStatus;
     }
+    startupPhases.mark("video");
+    // The device opens while the window, the launch and the first frame are made.
+    Engine::get().audio().holdUntilBackend();
+    std::optional<sdl::DeviceOpening> audio(std::in_place);
     auto window = sdl::openWindow("Zenthora", opts.window, app.contextAttributes());
+    startupPhases.mark("window");
     if (!window) {
         notice("no display: cannot open a window (SDL says %s); --headless runs without one", SDL_GetError());
+        audio.reset();
+        Engine::get().audio().setBackend(nullptr);
         SDL_Quit();
         return kNoDisplayStatus;
     }
-    if (auto audio = sdl::MixerAudio::open()) Engine::get().audio().setBackend(std::move(audio));
     SDL_Window* handle = window->window;
     int status = 0;
     {
-        DesktopRuntime runtime(app, opts, std::move(*window));
+        DesktopRuntime runtime(app, opts, std::move(*window), std::move(audio));
         status = runtime.run();
     }
     SDL_DestroyWindow(handle);

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -19,30 +19,23 @@ constexpr int kFrequency = 44100;
 constexpr int kChunkFrames = 1024;  // about 23 ms of latency
 constexpr int kChannels = 32;
 
-// The sound library of the system prints a screenful of its own lines when there is
-// no sound card; we say it once, in one line, instead.
-class QuietStandardError {
-public:
-    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
-        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-        if (null >= 0) close(null);
-    }
-    ~QuietStandardError() {
-        if (saved_ < 0) return;
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-    }
-    QuietStandardError(const QuietStandardError&) = delete;
-    QuietStandardError& operator=(const QuietStandardError&) = delete;
+// The system's sound library prints a screenful of its own lines when there is no
+// sound card; we say it once, in one line, instead. Its printer is replaced rather
+// than the standard error muted: the device opens beside the game's own start-up,
+// whose lines must not be lost.
+void sayNothing(const char*, int, const char*, int, const char*, ...) {}
 
-private:
-    int saved_;
-};
+void silenceTheSoundLibrary() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // Left loaded: SDL's own opening of the library gets this same copy.
+    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) return;  // not there: nothing that could print
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) set(sayNothing);
+}
 
 // Starts SDL's audio and opens the mixer; an error message when there is no device.
 std::optional<std::string> openDevice() {
-    QuietStandardError quiet;
+    silenceTheSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(SDL_GetError());
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
@@ -64,8 +57,10 @@ std::pair<uint8_t, uint8_t> panLevels(float pan) {
     return {level(1 - p), level(1 + p)};
 }
 
-std::unique_ptr<MixerAudio> MixerAudio::open() {
-    if (std::optional<std::string> error = openDevice()) {
+std::unique_ptr<MixerAudio> MixerAudio::open() { return afterOpening(openDevice()); }
+
+std::unique_ptr<MixerAudio> MixerAudio::afterOpening(const std::optional<std::string>& error) {
+    if (error) {
         notice("no audio device: sound is off (SDL says %s)", error->c_str());
         return nullptr;
     }
@@ -73,6 +68,19 @@ std::unique_ptr<MixerAudio> MixerAudio::open() {
     audio->gains_.assign(size_t(Mix_AllocateChannels(kChannels)), 1.f);
     return audio;
 }
+
+DeviceOpening::DeviceOpening() : error_(std::async(std::launch::async, openDevice)) {}
+
+DeviceOpening::~DeviceOpening() {
+    if (!error_.valid() || error_.get()) return;
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool DeviceOpening::ready() const { return error_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+std::unique_ptr<MixerAudio> DeviceOpening::finish() { return MixerAudio::afterOpening(error_.get()); }
 
 MixerAudio::~MixerAudio() {
     Mix_HaltChannel(-1);

@@ -2,7 +2,9 @@
 // Music and sound effects through SDL_mixer.
 #include <SDL_mixer.h>
 
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "engine/core/services/audio.h"
 
 namespace ze::sdl {
+
+class DeviceOpening;
 
 class MixerAudio final : public AudioBackend {
 public:
@@ -30,7 +34,10 @@ public:
     void setEffectsVolume(float v) override;
 
 private:
+    friend class DeviceOpening;
     MixerAudio() = default;
+    // The backend of an opened device, or nullptr and the notice of a refused one.
+    [[nodiscard]] static std::unique_ptr<MixerAudio> afterOpening(const std::optional<std::string>& error);
     [[nodiscard]] Mix_Chunk* chunk(const std::string& path);
     void applyChannelVolume(int channel);
 
@@ -38,6 +45,23 @@ private:
     float musicVolume_ = 1, effectsVolume_ = 1;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: could not be loaded
     std::vector<float> gains_;                            // per channel
+};
+
+// Opens the audio device on a worker thread, so the window and the first frame
+// need not wait for the sound system (a tenth of a second without a sound card).
+class DeviceOpening {
+public:
+    DeviceOpening();
+    // A device opened and never taken is closed without a word.
+    ~DeviceOpening();
+    DeviceOpening(DeviceOpening&&) = default;
+    DeviceOpening& operator=(DeviceOpening&&) = default;
+    [[nodiscard]] bool ready() const;
+    // Waits for the device; what MixerAudio::open() would have given.
+    [[nodiscard]] std::unique_ptr<MixerAudio> finish();
+
+private:
+    std::future<std::optional<std::string>> error_;
 };
 
 // Mixer volume (0..MIX_MAX_VOLUME) of a 0..1 level.

@@ -169,3 +169,24 @@ TEST_F(Launch, SoundSwitchCountsEveryNonZeroValueAsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The launch's own writes reach the disk together when it ends; outside it, and
+// after it, every write reaches the disk at once.
+TEST_F(Launch, WritesInsideAFlushOnceReachTheDiskTogetherAtItsEnd) {
+    {
+        const settings::FlushOnce together;
+        settings::writeBool(settings::kLaunchedBefore, true);
+        settings::writeFloat(settings::kAdScaleRatio, 0.5f);
+        EXPECT_FALSE(storeOnDisk().contains(settings::kLaunchedBefore)) << "written before the end";
+        EXPECT_FALSE(storeOnDisk().contains(settings::kAdScaleRatio)) << "written before the end";
+    }
+    EXPECT_TRUE(storeOnDisk().getBool(settings::kLaunchedBefore));
+    EXPECT_EQ(storeOnDisk().getFloat(settings::kAdScaleRatio), 0.5f);
+    settings::writeBool(settings::kMusicOn, false);
+    EXPECT_TRUE(storeOnDisk().contains(settings::kMusicOn)) << "a write after the launch waited";
+    EXPECT_EQ(traced("store"), (Strings{"isGameLaunchFirstTime true", "AdScaleRatio 0.5", "isMusicOn false"}));
+}
+
+}  // namespace

@@ -97,6 +97,38 @@ TEST_F(AudioTest, VolumesAreKeptInRangeAndCarriedToANewBackend) {
     EXPECT_EQ(fresh, expected);
 }
 
+// What was asked while the device was opening plays once it is there: the last
+// music in its paused state and the effects not stopped since, after the volumes.
+TEST_F(AudioTest, WhatIsAskedWhileTheDeviceOpensPlaysWhenItComes) {
+    struct Case {
+        bool pause, stopEffects, deviceComes;
+        std::vector<std::string> played;
+    };
+    const std::string bg = dir.file("bg.mp3"), tap = dir.file("tap button.mp3");
+    const std::vector<Case> cases = {
+        {false, false, true, {"music-volume 0.5", "effect-volume 1", "music " + bg + " loop", "effect " + tap + " 1 0 1",
+                              "effect " + tap + " loop 1 -1 0.5"}},
+        {true, true, true, {"music-volume 0.5", "effect-volume 1", "music " + bg + " loop", "pause"}},
+        {false, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pause " << c.pause << " stop " << c.stopEffects << " device " << c.deviceComes);
+        audio.holdUntilBackend();
+        calls.clear();
+        audio.playMusic("missing_music.mp3", false);
+        audio.playMusic("bg.mp3", true);
+        audio.setMusicVolume(0.5f);
+        EXPECT_EQ(audio.playEffect("tap button.mp3"), 0u) << "no channel before there is a device";
+        audio.playEffect("tap button.mp3", true, 1, -1, 0.5f);
+        if (c.pause) audio.pauseMusic();
+        if (c.stopEffects) audio.stopAllEffects();
+        std::vector<std::string> played;
+        audio.setBackend(c.deviceComes ? std::make_unique<RecordingBackend>(played) : nullptr);
+        EXPECT_TRUE(calls.empty());
+        EXPECT_EQ(played, c.played);
+    }
+}
+
 TEST(NativeHost, FindsByNameAndSignatureOnAnyClass) {
     ze::NativeHost host;
     std::vector<std::string> seen;

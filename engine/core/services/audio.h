@@ -35,7 +35,12 @@ class FileLocator;
 class Audio {
 public:
     explicit Audio(FileLocator& files);
+    // Gives the sound to backend (nullptr: silence). Held requests go to it first.
     void setBackend(std::unique_ptr<AudioBackend> backend);
+    // While the device is still opening: keeps the music asked for (and whether it
+    // is paused) and the effects started since, and plays them on the backend
+    // setBackend gives next.
+    void holdUntilBackend();
     [[nodiscard]] AudioBackend& backend() { return *backend_; }
 
     void playMusic(const std::string& file, bool loop);
