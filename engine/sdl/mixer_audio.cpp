@@ -47,6 +47,14 @@ std::optional<std::string> openDevice() {
     return std::nullopt;
 }
 
+// The same on a thread SDL did not start: SDL keeps its error text per thread and frees
+// it only for its own threads, so this one hands its copy back before it ends.
+std::optional<std::string> openDeviceOnWorker() {
+    std::optional<std::string> error = openDevice();
+    SDL_TLSCleanup();
+    return error;
+}
+
 }  // namespace
 
 int mixerVolume(float level) { return int(std::lround(std::clamp(level, 0.f, 1.f) * MIX_MAX_VOLUME)); }
@@ -69,7 +77,7 @@ std::unique_ptr<MixerAudio> MixerAudio::afterOpening(const std::optional<std::st
     return audio;
 }
 
-DeviceOpening::DeviceOpening() : error_(std::async(std::launch::async, openDevice)) {}
+DeviceOpening::DeviceOpening() : error_(std::async(std::launch::async, openDeviceOnWorker)) {}
 
 DeviceOpening::~DeviceOpening() {
     if (!error_.valid() || error_.get()) return;
