@@ -23,6 +23,7 @@
 #include "bridge/desktop/pictures_folder.h"
 #include "bridge/desktop/url_gate.h"
 #include "engine/core/app/engine.h"
+#include "engine/core/base/random.h"
 #include "engine/core/render/image.h"
 
 namespace {
@@ -257,6 +258,11 @@ TEST_F(DesktopHostTest, AWrongAnswerOrATapBesideTheButtonsClosesTheGateWithoutOp
 
 TEST_F(DesktopHostTest, TheGateAsksAnewEachTime) {
     // Over a few openings the right answer does not always sit in the same place.
+    // Seeded, so the draws are the same every run.
+    ze::seedRandom(3);
+    struct Unseed {
+        ~Unseed() { ze::unseedRandom(); }
+    } unseed;
     std::set<int> places;
     for (int i = 0; i < 8; ++i) {
         askForPage("https://store.example/");

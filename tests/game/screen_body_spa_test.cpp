@@ -8,6 +8,7 @@
 
 #include "activities/body_spa/spa_view.h"
 #include "engine/core/app/engine.h"
+#include "engine/core/base/random.h"
 #include "engine/core/scene/particles.h"
 #include "screen_fixture.h"
 
@@ -225,6 +226,12 @@ TEST_F(BodySpaTest, EyeBlinksAFifthOfASecondEveryTwoPointTwoAndMarkersPulse) {
 }
 
 TEST_F(BodySpaTest, TrickleMovesOnlyTheFirst25DropsTwentyUnitsDownAndBack) {
+    // Seeded, so the 200 draws are always the same ones: unseeded, a drop left out of
+    // 200 draws now and then (about one run in 150) would fail the test by chance.
+    ze::seedRandom(11);
+    struct Unseed {
+        ~Unseed() { ze::unseedRandom(); }
+    } unseed;
     openSpa();
     std::map<int, float> deepest;  // drop -> largest dip below its home
     const std::vector<ze::Sprite*> drops = spritesOf("WaterDrop.png");
