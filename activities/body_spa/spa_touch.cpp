@@ -66,9 +66,7 @@ void spa_view::touchesBegan(const screens::TouchList& touches) {
 }
 
 bool spa_view::canPickAny(ze::Vec2 point) const {
-    for (int i = 1; i <= kToolCount; ++i) {
-        if (toolDrags[static_cast<size_t>(i)].canPick(point)) return true;
-    }
+    if (kit::anyPickable(toolDrags, point)) return true;
     for (int j = kFirstItem; j <= kUseToolCount; ++j) {
         if (kit::boxContains(useTools[j], point) && pageIndex() == 2) return true;
     }

@@ -56,7 +56,6 @@ private:
     void touchesBegan(const screens::TouchList& touches) override;
     void touchesMoved(const screens::TouchList& touches) override;
     void touchesEnded(const screens::TouchList& touches) override;
-    [[nodiscard]] bool canPickAny(ze::Vec2 point) const;
     void pickUp(int tool);
     void drag(ze::Vec2 point);
     void putBack();

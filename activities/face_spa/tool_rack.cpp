@@ -75,18 +75,11 @@ void Face_Spa::touchesBegan(const screens::TouchList& touches) {
     pageRack.touchBegan(point);
     // A second finger taking a tool puts the one in hand back first, so no tool is left
     // lying on the face with its water running and its sound looping.
-    if (selectedTool != 0 && canPickAny(point)) putBack();
+    if (selectedTool != 0 && kit::anyPickable(rack, point)) putBack();
     // Every pickable tool under the finger is taken in turn: the last one stays in hand.
     for (int i = 1; i <= kToolCount; ++i) {
         if (rack[i].canPick(point)) pickUp(i);
     }
-}
-
-bool Face_Spa::canPickAny(ze::Vec2 point) const {
-    for (int i = 1; i <= kToolCount; ++i) {
-        if (rack[i].canPick(point)) return true;
-    }
-    return false;
 }
 
 void Face_Spa::pickUp(int tool) {

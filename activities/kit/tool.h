@@ -6,6 +6,8 @@
 //
 // Pieces here hold no finger state: the screen's ended and cancelled handlers run the
 // same release (a finger cancelled ends like a lifted one).
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -107,5 +109,15 @@ private:
     ze::Node* hitArea_ = nullptr;
     std::optional<float> liftedZ_, restZ_;
 };
+
+// True when any tool of a rack numbered from 1 (slot 0 unused) can be picked at the
+// point: a second finger about to take a tool, so the one in hand goes back first.
+template <std::size_t N>
+[[nodiscard]] bool anyPickable(const std::array<DragTool, N>& rack, ze::Vec2 point) {
+    for (std::size_t i = 1; i < N; ++i) {
+        if (rack[i].canPick(point)) return true;
+    }
+    return false;
+}
 
 }  // namespace kit
