@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
@@ -142,7 +143,7 @@ bool GlRenderer::setUp(std::string* why) {
     const Api& gl = api_;
     program_ = link(gl, isEs(gl), why);
     if (!program_) return false;
-    textures_ = std::make_unique<Textures>(api_);
+    textures_ = std::make_unique<Textures>(api_, window_, context_);
     gl.UseProgram(program_);
     gl.Uniform1i(gl.GetUniformLocation(program_, "u_texture"), 0);
     transform_ = gl.GetUniformLocation(program_, "u_transform");
@@ -176,8 +177,8 @@ GlRenderer::~GlRenderer() {
     SDL_GL_MakeCurrent(window_, context_);
     textures_.reset();  // uploaded textures still alive stop freeing their names from here on
     const Api& gl = api_;
-    if (targetFbo_) gl.DeleteFramebuffers(1, &targetFbo_);
-    if (targetTexture_) gl.DeleteTextures(1, &targetTexture_);
+    freeTarget(fading_);
+    freeTarget(canvas_);
     if (white_) gl.DeleteTextures(1, &white_);
     if (vertexBuffer_) gl.DeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) gl.DeleteBuffers(1, &indexBuffer_);
@@ -194,35 +195,101 @@ Size GlRenderer::outputSize() const {
 
 void GlRenderer::draw(const Frame& frame) {
     const Api& gl = api_;
-    // Another renderer's context may have been made current since (tests hold two).
-    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
+    makeCurrent();
     SDL_GL_GetDrawableSize(window_, &outW_, &outH_);
     design_ = frame.designSize;
     placeViewport(frame.viewport);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl.Uniform4f(transform_, 2 / design_.width, 2 / design_.height, -1, -1);
+    const bool oneScene = frame.layerCount == 1 && frame.layers[0].opacity >= 1;
+    if (oneScene && (!options_.presents || makeTarget(canvas_, outW_, outH_, nullptr)))
+        drawChanges(frame);
+    else
+        drawWhole(frame);
+    gl.Disable(GL_SCISSOR_TEST);
+    if (!options_.presents) finishFrame();
+}
+
+// Another renderer's context may have been made current since (tests hold two).
+void GlRenderer::makeCurrent() {
+    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
+}
+
+// Every pixel drawn anew, straight into the output.
+void GlRenderer::drawWhole(const Frame& frame) {
+    const Api& gl = api_;
+    damage_.forget();  // the kept picture is not this one
+    inCanvas_ = false;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     clearFrame(frame);
     gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
-
     for (int i = 0; i < std::min(frame.layerCount, 2); ++i) {
         const Frame::Layer& layer = frame.layers[i];
         if (layer.opacity <= 0) continue;
         // A fading scene is drawn whole and then blended, so its own overlapping
         // sprites do not show through one another.
-        if (layer.opacity >= 1 || !layerTarget(outW_, outH_)) {
+        if (layer.opacity >= 1 ||
+            !makeTarget(fading_, outW_, outH_, "cross-fades are drawn without blending")) {
             drawLayer(layer.list);
             continue;
         }
-        gl.BindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, fading_.fbo);
         gl.Disable(GL_SCISSOR_TEST);
         gl.ClearColor(0, 0, 0, 0);
         gl.Clear(GL_COLOR_BUFFER_BIT);
         drawLayer(layer.list);
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-        composite(layer.opacity);
+        drawTarget(fading_, uint8_t(std::lround(std::clamp(layer.opacity, 0.f, 1.f) * 255)), true);
     }
-    gl.Disable(GL_SCISSOR_TEST);
-    if (!options_.presents) finishFrame();
+}
+
+// One scene over the picture kept from the frame before: only the pixels whose
+// commands changed are drawn again, each changed box on its own with the scissor.
+// What a box shows is exactly what drawing the whole frame would put there.
+void GlRenderer::drawChanges(const Frame& frame) {
+    const Api& gl = api_;
+    Surroundings now;
+    now.outW = outW_, now.outH = outH_, now.design = design_;
+    std::copy(std::begin(view_), std::end(view_), now.view);
+    std::copy(std::begin(frame.clear), std::end(frame.clear), now.clear);
+    std::copy(std::begin(frame.margin), std::end(frame.margin), now.margin);
+    if (!(now == surroundings_)) damage_.forget();
+    surroundings_ = now;
+    PixelMapping map;
+    map.scaleX = scale_.x, map.scaleY = scale_.y, map.offsetX = view_[0], map.offsetY = view_[1];
+    map.bounds = {view_[0], view_[1], view_[0] + view_[2], view_[1] + view_[3]};
+    const DrawList& list = frame.layers[0].list;
+    const bool partial = damage_.compare(list, map);
+
+    gl.BindFramebuffer(GL_FRAMEBUFFER, options_.presents ? canvas_.fbo : 0);
+    inCanvas_ = options_.presents;
+    if (!partial) {
+        clearFrame(frame);
+        gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
+        drawLayer(list);
+    } else {
+        gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
+        const bool covered = firstCoversFrame(frame);
+        for (const PixelBox& box : damage_.boxes()) drawBox(frame, box, covered);
+    }
+    if (options_.presents) {
+        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        drawTarget(canvas_, 255, false);
+    }
+}
+
+void GlRenderer::drawBox(const Frame& frame, const PixelBox& box, bool covered) {
+    const Api& gl = api_;
+    gl.Enable(GL_SCISSOR_TEST);
+    gl.Scissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+    if (!covered) {
+        const float a = frame.clear[3];
+        gl.ClearColor(frame.clear[0] * a, frame.clear[1] * a, frame.clear[2] * a, a);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+    }
+    box_ = &box;
+    collect(frame.layers[0].list, &box);
+    submit();
+    box_ = nullptr;
 }
 
 // The design is drawn into the frame's viewport (output pixels, origin top-left;
@@ -239,14 +306,19 @@ void GlRenderer::placeViewport(const Rect& vp) {
     scale_ = {view_[2] / design_.width, view_[3] / design_.height};
 }
 
+// The first quad is an opaque background replacing every pixel of the viewport.
+bool GlRenderer::firstCoversFrame(const Frame& frame) {
+    const auto& first = frame.layers[0].list.commands();
+    return frame.layerCount > 0 && frame.layers[0].opacity >= 1 && !first.empty() &&
+           coversFrame(first.front(), design_) &&
+           (!first.front().texture || textures_->bind(*first.front().texture, Filter::Linear));
+}
+
 // Margins around the viewport take the margin colour, the viewport the frame's
-// clear colour, unless its first quad is an opaque background replacing every pixel.
+// clear colour, unless its first quad covers it.
 void GlRenderer::clearFrame(const Frame& frame) {
     const Api& gl = api_;
-    const auto& first = frame.layers[0].list.commands();
-    const bool covered = frame.layerCount > 0 && frame.layers[0].opacity >= 1 && !first.empty() &&
-                         coversFrame(first.front(), design_) &&
-                         (!first.front().texture || textures_->bind(*first.front().texture, Filter::Linear));
+    const bool covered = firstCoversFrame(frame);
     const bool margins = view_[0] > 0 || view_[1] > 0 || view_[2] < outW_ || view_[3] < outH_;
     const auto clearTo = [&gl](const float rgba[4]) {
         const float a = rgba[3];
@@ -288,10 +360,13 @@ void GlRenderer::drawLayer(const DrawList& list) {
 
 // The quads go straight into one vertex array, in draw order, cut into batches
 // where the state must change.
-void GlRenderer::collect(const DrawList& list) {
+void GlRenderer::collect(const DrawList& list, const PixelBox* only) {
     vertices_.clear();
     batches_.clear();
-    for (const DrawCommand& cmd : list.commands()) {
+    const auto& commands = list.commands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        if (only && !damage_.boxOf(i).overlaps(*only)) continue;
+        const DrawCommand& cmd = commands[i];
         const Key key = keyOf(cmd);
         if (batches_.empty() || !(batches_.back().key == key)) batches_.push_back({key, vertices_.size() / 4, 0});
         vertices_.insert(vertices_.end(), std::begin(cmd.quad.v), std::end(cmd.quad.v));
@@ -338,11 +413,19 @@ void GlRenderer::apply(const Key& key, const Key* previous) {
         }
     }
     if (!previous || previous->clipped != key.clipped || !(previous->clip == key.clip)) {
+        // The scissor is the command's clip, within the changed box being redrawn.
+        std::optional<PixelBox> scissor;
+        if (box_) scissor = *box_;
         int r[4];
         clipShows_ = !key.clipped || clipToPixels(key.clip, r);
         if (key.clipped && clipShows_) {
+            const PixelBox clip{r[0], r[1], r[0] + r[2], r[1] + r[3]};
+            scissor = scissor ? scissor->intersected(clip) : clip;
+            clipShows_ = !scissor->empty();
+        }
+        if (scissor && clipShows_) {
             gl.Enable(GL_SCISSOR_TEST);
-            gl.Scissor(r[0], r[1], r[2], r[3]);
+            gl.Scissor(scissor->x0, scissor->y0, scissor->x1 - scissor->x0, scissor->y1 - scissor->y0);
         } else {
             gl.Disable(GL_SCISSOR_TEST);
         }
@@ -372,42 +455,52 @@ void GlRenderer::drawQuads(size_t firstQuad, size_t quads) {
     }
 }
 
-bool GlRenderer::layerTarget(int w, int h) {
-    if (targetFbo_ && targetW_ == w && targetH_ == h) return true;
+// A texture the size of the output to draw into; `lacking`, when given, is said
+// once if the driver cannot give one.
+bool GlRenderer::makeTarget(Target& t, int w, int h, const char* lacking) {
+    if (t.fits(w, h)) return true;
+    if (w <= 0 || h <= 0) return false;
     const Api& gl = api_;
-    if (!targetTexture_) gl.GenTextures(1, &targetTexture_);
-    if (!targetFbo_) gl.GenFramebuffers(1, &targetFbo_);
-    gl.BindTexture(GL_TEXTURE_2D, targetTexture_);
+    if (!t.texture) gl.GenTextures(1, &t.texture);
+    if (!t.fbo) gl.GenFramebuffers(1, &t.fbo);
+    gl.BindTexture(GL_TEXTURE_2D, t.texture);
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    targetFilter_ = Filter::Nearest;
+    t.filter = Filter::Nearest;
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, targetFbo_);
-    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetTexture_, 0);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
     const bool ok = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    targetW_ = ok ? w : 0;
-    targetH_ = ok ? h : 0;
+    t.w = ok ? w : 0;
+    t.h = ok ? h : 0;
     if (!ok) {
-        notice("cross-fades are drawn without blending: the GL driver gave no off-screen target");
-        gl.DeleteFramebuffers(1, &targetFbo_);
-        targetFbo_ = 0;
+        if (lacking) notice("%s: the GL driver gave no off-screen target", lacking);
+        gl.DeleteFramebuffers(1, &t.fbo);
+        t.fbo = 0;
     }
     return ok;
 }
 
-// The layer's picture, over the whole frame at the layer's opacity (premultiplied).
-void GlRenderer::composite(float opacity) {
-    const auto o = uint8_t(std::lround(std::clamp(opacity, 0.f, 1.f) * 255));
+void GlRenderer::freeTarget(Target& t) {
+    const Api& gl = api_;
+    if (t.fbo) gl.DeleteFramebuffers(1, &t.fbo);
+    if (t.texture) gl.DeleteTextures(1, &t.texture);
+    t = {};
+}
+
+// The target's picture over the whole output (premultiplied): blended at the
+// opacity, or replacing what is there.
+void GlRenderer::drawTarget(Target& target, uint8_t opacity, bool blend) {
     const float w = design_.width, h = design_.height;
     vertices_.clear();
     for (const auto& [x, y] : {std::pair{0.f, 0.f}, {w, 0.f}, {0.f, h}, {w, h}}) {
         Vertex v;
         v.pos = {x, y};
         v.u = x / w, v.v = y / h;  // the target's first row is the frame's bottom row
-        v.r = v.g = v.b = v.a = o;
+        v.r = v.g = v.b = v.a = opacity;
         vertices_.push_back(v);
     }
     batches_.clear();
@@ -417,20 +510,25 @@ void GlRenderer::composite(float opacity) {
                   GL_STREAM_DRAW);
     gl.BufferSubData(GL_ARRAY_BUFFER, 0, 4 * sizeof(Vertex), vertices_.data());
     gl.Disable(GL_SCISSOR_TEST);
-    gl.Enable(GL_BLEND);
-    gl.BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    textures_->bindRaw(targetTexture_, Filter::Nearest, targetFilter_);
-    gl.Viewport(0, 0, outW_, outH_);  // the target holds the whole output, margins transparent
+    if (blend) {
+        gl.Enable(GL_BLEND);
+        gl.BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        gl.Disable(GL_BLEND);
+    }
+    textures_->bindRaw(target.texture, Filter::Nearest, target.filter);
+    gl.Viewport(0, 0, outW_, outH_);  // the target holds the whole output, margins and all
     drawQuads(0, 1);
     gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
 }
 
 std::optional<Image> GlRenderer::readPixels() {
     const Api& gl = api_;
+    makeCurrent();
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (w <= 0 || h <= 0) return std::nullopt;
-    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, inCanvas_ ? canvas_.fbo : 0);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
     while (gl.GetError() != GL_NO_ERROR) {
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/render/damage.h"
 #include "engine/core/render/fill.h"
 #include "engine/sdl/gl/gl_api.h"
 #include "engine/sdl/gl/gl_textures.h"
@@ -50,18 +51,42 @@ private:
         Key key;
         size_t firstQuad = 0, quads = 0;
     };
+    // A picture of the whole output held in a texture.
+    struct Target {
+        GLuint fbo = 0, texture = 0;
+        int w = 0, h = 0;
+        Filter filter = Filter::Nearest;
+        [[nodiscard]] bool fits(int width, int height) const { return fbo && w == width && h == height; }
+    };
+    // What a frame's pixels depend on besides its draw list: when it changes, the
+    // picture kept from the frame before is of no use.
+    struct Surroundings {
+        int outW = 0, outH = 0;
+        int view[4] = {0, 0, 0, 0};
+        float clear[4] = {0, 0, 0, 0}, margin[4] = {0, 0, 0, 0};
+        Size design;
+        bool operator==(const Surroundings&) const = default;
+    };
 
     GlRenderer(SDL_Window* window, SDL_GLContext context, Api api, Options options);
     [[nodiscard]] bool setUp(std::string* why);
+    void makeCurrent();
     void placeViewport(const Rect& viewport);
+    void drawWhole(const Frame& frame);
+    void drawChanges(const Frame& frame);
+    void drawBox(const Frame& frame, const PixelBox& box, bool covered);
+    [[nodiscard]] bool firstCoversFrame(const Frame& frame);
     void clearFrame(const Frame& frame);
     void drawLayer(const DrawList& list);
-    void collect(const DrawList& list);
+    // Only the commands that can touch `only`, when given (damage_ holds their boxes).
+    void collect(const DrawList& list, const PixelBox* only = nullptr);
     void submit();
     void apply(const Key& key, const Key* previous);
     void drawQuads(size_t firstQuad, size_t quads);
-    void composite(float opacity);
-    [[nodiscard]] bool layerTarget(int w, int h);
+    // The target's picture over the whole output, at an opacity, blended or replacing.
+    void drawTarget(Target& target, uint8_t opacity, bool blend);
+    [[nodiscard]] bool makeTarget(Target& target, int w, int h, const char* lacking);
+    void freeTarget(Target& target);
     [[nodiscard]] Key keyOf(const DrawCommand& cmd) const;
     [[nodiscard]] bool clipToPixels(const Rect& design, int out[4]) const;
     void finishFrame();
@@ -78,9 +103,15 @@ private:
     GLint transform_ = -1;
     size_t bufferBytes_ = 0;  // capacity of the GL vertex buffer
 
-    GLuint targetFbo_ = 0, targetTexture_ = 0;
-    Filter targetFilter_ = Filter::Linear;
-    int targetW_ = 0, targetH_ = 0;
+    Target fading_;  // a cross-fading scene, drawn whole before it is blended
+    // A window's frames are drawn here and copied out: after a swap the window's back
+    // buffer holds no known picture, so only a picture of our own can be kept. An
+    // off-screen context is never swapped and keeps its own.
+    Target canvas_;
+    DamageTracker damage_;  // what changed since the picture kept
+    Surroundings surroundings_;
+    const PixelBox* box_ = nullptr;  // the changed box being redrawn, if any
+    bool inCanvas_ = false;  // the last frame is in canvas_, not in the window
 
     // Per frame, reused: their capacity stays once warmed up.
     Size design_{768, 1024};

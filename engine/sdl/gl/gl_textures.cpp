@@ -11,14 +11,22 @@ struct Textures::Uploaded {
     Filter filter = Filter::Linear;
 
     ~Uploaded() {
-        if (auto state = owner.lock()) {
-            state->live.erase(this);
-            state->api->DeleteTextures(1, &name);
-        }
+        auto state = owner.lock();
+        if (!state) return;
+        state->live.erase(this);
+        // Another renderer's context may be current (its upload of the same texture
+        // replaced this one): the name is freed in its own context, and the other
+        // context made current again.
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        SDL_GLContext current = SDL_GL_GetCurrentContext();
+        if (current != state->context) SDL_GL_MakeCurrent(state->window, state->context);
+        state->api->DeleteTextures(1, &name);
+        if (current != state->context) SDL_GL_MakeCurrent(window, current);
     }
 };
 
-Textures::Textures(const Api& api) : state_(std::make_shared<State>(State{&api, {}, {}})) {}
+Textures::Textures(const Api& api, SDL_Window* window, SDL_GLContext context)
+    : state_(std::make_shared<State>(State{&api, window, context, {}, {}})) {}
 
 Textures::~Textures() = default;
 

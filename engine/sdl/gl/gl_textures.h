@@ -1,6 +1,8 @@
 #pragma once
 // Uploads engine textures to one GL context on first use and keeps the GL name
 // in Texture::backend, so it is freed together with the texture.
+#include <SDL.h>
+
 #include <memory>
 #include <unordered_set>
 
@@ -17,7 +19,8 @@ enum class Filter : uint8_t { Linear, Nearest };
 
 class Textures {
 public:
-    explicit Textures(const Api& api);
+    // Names are freed in the context they were made in: window and context are those.
+    Textures(const Api& api, SDL_Window* window, SDL_GLContext context);
     ~Textures();
     Textures(const Textures&) = delete;
     Textures& operator=(const Textures&) = delete;
@@ -31,6 +34,8 @@ public:
 private:
     struct State {
         const Api* api;
+        SDL_Window* window;
+        SDL_GLContext context;
         std::unordered_set<const void*> live;  // backends made by this context and still alive
         std::unordered_set<uint64_t> refused;
     };

@@ -1,0 +1,177 @@
+// Which pixels a frame must draw again: boxes that hold every pixel whose commands
+// changed, never one that did not need to, and "draw it whole" when nothing was
+// kept or most of the frame changed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <tuple>
+#include <memory>
+#include <vector>
+
+#include "engine/core/render/damage.h"
+#include "engine/core/render/texture.h"
+
+namespace ze {
+namespace {
+
+std::shared_ptr<Texture> image(const char* name) {
+    Image img;
+    img.width = img.height = 4;
+    img.pixels.assign(64, 255);
+    return std::make_shared<Texture>(name, std::move(img));
+}
+
+const auto kPicture = image("picture"), kOther = image("other");
+
+// An upright quad from (x, y), w x h design units.
+DrawCommand quad(float x, float y, float w, float h, const Texture* t = kPicture.get()) {
+    DrawCommand cmd;
+    cmd.texture = t;
+    const Vec2 corners[4] = {{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}};
+    for (int i = 0; i < 4; ++i) {
+        cmd.quad.v[i].pos = corners[i];
+        cmd.quad.v[i].u = float(i % 2);
+        cmd.quad.v[i].v = i < 2 ? 1.f : 0.f;
+    }
+    return cmd;
+}
+
+DrawList listOf(const std::vector<DrawCommand>& commands) {
+    DrawList list;
+    for (const DrawCommand& c : commands) list.add(c);
+    return list;
+}
+
+// Design 768 x 1024 drawn at half size into a viewport 10 pixels from the output's corner.
+PixelMapping halfSize() {
+    PixelMapping m;
+    m.scaleX = m.scaleY = 0.5f;
+    m.offsetX = m.offsetY = 10;
+    m.bounds = {10, 10, 394, 522};
+    return m;
+}
+
+// A still scene: a background and three sprites far apart.
+std::vector<DrawCommand> scene() {
+    return {quad(0, 0, 768, 1024), quad(100, 100, 40, 40), quad(500, 100, 40, 40), quad(300, 800, 40, 40)};
+}
+
+TEST(Damage, PixelBoxesRoundOutwardsAndStayInsideTheViewportAndClip) {
+    const PixelMapping m = halfSize();
+    EXPECT_EQ(pixelBoxOf(quad(100.5f, 100, 40, 40.4f), m), (PixelBox{60, 60, 81, 81}));
+    EXPECT_EQ(pixelBoxOf(quad(-200, -200, 2000, 3000), m), m.bounds);
+    EXPECT_TRUE(pixelBoxOf(quad(2000, 0, 10, 10), m).empty());  // beside the viewport: touches nothing
+    DrawCommand clipped = quad(0, 0, 768, 1024);
+    clipped.clipped = true;
+    clipped.clip = Rect(100, 200, 101, 300);  // 50.5 pixels wide: rounded as the scissor box is
+    EXPECT_EQ(pixelBoxOf(clipped, m), (PixelBox{60, 110, 111, 260}));
+    DrawCommand broken = quad(0, 0, 10, 10);
+    broken.quad.v[3].pos.x = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(pixelBoxOf(broken, m), m.bounds);  // no telling where it lands: all of it
+}
+
+struct Change {
+    const char* what;
+    std::function<void(std::vector<DrawCommand>&)> edit;
+    std::vector<PixelBox> boxes;  // expected, in any order
+};
+
+TEST(Damage, OnlyTheBoxesOfChangedCommandsAreDrawnAgain) {
+    const Change changes[] = {
+        {"nothing", [](auto&) {}, {}},
+        {"one sprite moved a little: its old and new places, one box",
+         [](auto& c) { c[1] = quad(104, 100, 40, 40); }, {{60, 60, 82, 80}}},
+        {"one sprite moved far: two boxes", [](auto& c) { c[1] = quad(100, 600, 40, 40); },
+         {{60, 60, 80, 80}, {60, 310, 80, 330}}},
+        {"another picture in the same place", [](auto& c) { c[2].texture = kOther.get(); }, {{260, 60, 280, 80}}},
+        {"a fainter tint", [](auto& c) { c[3].quad.v[0].a = 200; }, {{160, 410, 180, 430}}},
+        {"another blend", [](auto& c) { c[3].blend = BlendMode::Additive; }, {{160, 410, 180, 430}}},
+        {"a sprite added in the middle", [](auto& c) { c.insert(c.begin() + 2, quad(700, 0, 20, 20)); },
+         {{360, 10, 370, 20}}},
+        {"a sprite removed", [](auto& c) { c.erase(c.begin() + 2); }, {{260, 60, 280, 80}}},
+        {"two sprites swapped in the draw order",
+         [](auto& c) { std::swap(c[1], c[2]); }, {{60, 60, 80, 80}, {260, 60, 280, 80}}},
+        {"only the z-order and tree order numbers", [](auto& c) { c[1].globalZ = 5, c[2].order = 99; }, {}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        DamageTracker damage;
+        auto commands = scene();
+        EXPECT_FALSE(damage.compare(listOf(commands), halfSize())) << "the first frame is drawn whole";
+        change.edit(commands);
+        ASSERT_TRUE(damage.compare(listOf(commands), halfSize()));
+        std::vector<PixelBox> got = damage.boxes(), want = change.boxes;
+        const auto byCorner = [](const PixelBox& a, const PixelBox& b) {
+            return std::tie(a.x0, a.y0, a.x1, a.y1) < std::tie(b.x0, b.y0, b.x1, b.y1);
+        };
+        std::sort(got.begin(), got.end(), byCorner);
+        std::sort(want.begin(), want.end(), byCorner);
+        EXPECT_EQ(got, want);
+        for (size_t i = 0; i < commands.size(); ++i)
+            EXPECT_EQ(damage.boxOf(i), pixelBoxOf(commands[i], halfSize())) << "command " << i;
+    }
+}
+
+TEST(Damage, AClipChangeRedrawsWithinBothClips) {
+    DamageTracker damage;
+    auto commands = scene();
+    commands[1] = quad(0, 0, 768, 200);
+    commands[1].clipped = true;
+    commands[1].clip = Rect(0, 0, 100, 100);
+    (void)damage.compare(listOf(commands), halfSize());
+    commands[1].clip = Rect(0, 0, 200, 100);
+    ASSERT_TRUE(damage.compare(listOf(commands), halfSize()));
+    EXPECT_EQ(damage.boxes(), (std::vector<PixelBox>{{10, 10, 110, 60}}));
+}
+
+TEST(Damage, TheWholeFrameIsDrawnWhenNothingUsableWasKept) {
+    const Change cases[] = {
+        {"most of the frame changed", [](auto& c) { c[0].quad.v[0].a = 254; }, {}},
+        {"the list emptied (the background went)", [](auto& c) { c.clear(); }, {}},
+    };
+    for (const Change& change : cases) {
+        SCOPED_TRACE(change.what);
+        DamageTracker damage;
+        auto commands = scene();
+        (void)damage.compare(listOf(commands), halfSize());
+        change.edit(commands);
+        EXPECT_FALSE(damage.compare(listOf(commands), halfSize()));
+        EXPECT_TRUE(damage.boxes().empty());
+    }
+    DamageTracker damage;
+    (void)damage.compare(listOf(scene()), halfSize());
+    PixelMapping moved = halfSize();
+    moved.offsetX = 12;
+    EXPECT_FALSE(damage.compare(listOf(scene()), moved)) << "another viewport";
+    EXPECT_TRUE(damage.compare(listOf(scene()), moved));
+    damage.forget();
+    EXPECT_FALSE(damage.compare(listOf(scene()), moved)) << "the picture was overwritten";
+}
+
+TEST(Damage, ManyScatteredChangesFitInAFewDisjointBoxesCoveringThemAll) {
+    std::vector<DrawCommand> before{quad(0, 0, 768, 1024)}, after{quad(0, 0, 768, 1024)};
+    for (int i = 0; i < 30; ++i) {
+        const float x = float(i % 6) * 120 + 10, y = float(i / 6) * 200 + 10;
+        before.push_back(quad(x, y, 16, 16));
+        after.push_back(quad(x + 6, y, 16, 16));
+    }
+    DamageTracker damage;
+    (void)damage.compare(listOf(before), halfSize());
+    ASSERT_TRUE(damage.compare(listOf(after), halfSize()));
+    const auto& boxes = damage.boxes();
+    EXPECT_LE(boxes.size(), DamageTracker::kMaxBoxes);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << i << " " << j;
+    for (size_t k = 1; k < after.size(); ++k) {
+        for (const PixelBox& changed : {pixelBoxOf(before[k], halfSize()), pixelBoxOf(after[k], halfSize())}) {
+            int64_t covered = 0;
+            for (const PixelBox& b : boxes) covered += b.intersected(changed).area();
+            EXPECT_EQ(covered, changed.area()) << "sprite " << k;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ze

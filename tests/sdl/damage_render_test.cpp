@@ -1,0 +1,199 @@
+// The GL renderer keeps its picture between frames and draws again only the boxes
+// whose commands changed. Every frame it shows must be, to the last bit, the frame
+// drawn whole: played over a run of frames where sprites move, turn, fade, come,
+// go, change places in the draw order and clip, with and without a background
+// covering the frame, in a viewport with margins, and through the window path
+// that draws into a picture of its own and copies it out.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/sdl/offscreen.h"
+#include "engine/sdl/renderer_choice.h"
+#include "tests/sdl/sdl_fixture.h"
+
+namespace sdltest {
+namespace {
+
+// Stripes of colour fading to transparent at one end: filtering, blending and
+// placement errors all show in it.
+std::shared_ptr<ze::Texture> stripes(const char* name, int w, int h, bool opaque) {
+    ze::Image img;
+    img.width = w;
+    img.height = h;
+    img.pixels.resize(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = img.at(x, y);
+            p[0] = uint8_t(x * 37), p[1] = uint8_t(y * 53), p[2] = uint8_t((x + y) % 3 * 120);
+            p[3] = opaque ? 255 : uint8_t(255 * x / (w - 1));
+        }
+    return std::make_shared<ze::Texture>(name, std::move(img));
+}
+
+struct Sprite {
+    int texture;  // -1: a flat colour
+    float x, y, w, h, turn;
+    uint8_t alpha;
+    ze::BlendMode blend;
+    bool clipped;
+    ze::Rect clip;
+};
+
+class Scene {
+public:
+    explicit Scene(uint32_t seed) : random_(seed) {
+        textures_ = {stripes("soft", 16, 12, false), stripes("solid", 24, 24, true), stripes("big", 64, 40, false)};
+        for (int i = 0; i < 30; ++i) sprites_.push_back(randomSprite());
+    }
+
+    // One frame's changes: a few sprites move a little, now and then more happens.
+    void step(int frame) {
+        for (int k = 0; k < 3; ++k) {
+            Sprite& s = pick();
+            s.x += float(int(random_() % 7) - 3) * 0.75f;
+            s.y += float(int(random_() % 7) - 3) * 0.5f;
+        }
+        switch (frame % 9) {
+        case 1: pick().turn += 7; break;
+        case 2: pick().alpha = uint8_t(random_() % 256); break;
+        case 3: sprites_.insert(sprites_.begin() + std::ptrdiff_t(random_() % sprites_.size()), randomSprite()); break;
+        case 4: sprites_.erase(sprites_.begin() + std::ptrdiff_t(random_() % sprites_.size())); break;
+        case 5: std::swap(pick(), pick()); break;
+        case 6: pick().clip.origin.x += 13; break;
+        case 7: pick().blend = ze::BlendMode::Additive; break;
+        case 8: pick() = randomSprite(); break;
+        default: break;
+        }
+        if (frame % 25 == 24) background_ = !background_;  // drawn whole: the frame's first quad changed
+    }
+
+    ze::Frame frame(const ze::Rect& viewport) const {
+        ze::Frame f;
+        f.layerCount = 1;
+        f.viewport = viewport;
+        f.clear[0] = 0.2f, f.clear[1] = 0.4f, f.clear[2] = 0.3f;
+        ze::DrawList& list = f.layers[0].list;
+        if (background_) list.add(command({1, 384, 512, 768, 1024, 0, 255, ze::BlendMode::Normal, false, {}}));
+        for (const Sprite& s : sprites_) {
+            if (s.clipped) list.pushClip(s.clip);
+            list.add(command(s));
+            if (s.clipped) list.popClip();
+        }
+        return f;
+    }
+
+private:
+    Sprite& pick() { return sprites_[random_() % sprites_.size()]; }
+
+    Sprite randomSprite() {
+        const auto in = [this](float lo, float hi) { return lo + (hi - lo) * float(random_() % 1000) / 1000; };
+        Sprite s{int(random_() % 4) - 1, in(0, 768), in(0, 1024), in(10, 200), in(10, 200),
+                 random_() % 3 ? 0.f : in(0, 360), uint8_t(random_() % 2 ? 255 : random_() % 256),
+                 random_() % 4 ? ze::BlendMode::Normal : ze::BlendMode::Additive, random_() % 5 == 0, {}};
+        s.clip = ze::Rect(s.x - 40, s.y - 40, in(20, 120), in(20, 120));
+        return s;
+    }
+
+    ze::DrawCommand command(const Sprite& s) const {
+        ze::DrawCommand cmd;
+        cmd.texture = s.texture < 0 ? nullptr : textures_[size_t(s.texture)].get();
+        cmd.blend = s.blend;
+        const float c = std::cos(s.turn * 3.14159265f / 180), n = std::sin(s.turn * 3.14159265f / 180);
+        const float corners[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+        for (int i = 0; i < 4; ++i) {
+            const float dx = corners[i][0] * s.w / 2, dy = corners[i][1] * s.h / 2;
+            ze::Vertex& v = cmd.quad.v[i];
+            v.pos = {s.x + dx * c - dy * n, s.y + dx * n + dy * c};
+            v.u = float(i % 2), v.v = i < 2 ? 1.f : 0.f;
+            v.r = v.a = s.alpha, v.g = uint8_t(s.alpha / 2), v.b = uint8_t(s.alpha / 3);
+        }
+        return cmd;
+    }
+
+    std::mt19937 random_;
+    std::vector<std::shared_ptr<ze::Texture>> textures_;
+    std::vector<Sprite> sprites_;
+    bool background_ = true;
+};
+
+// A renderer drawing into a hidden window that it swaps on present(), as the desktop's does.
+std::unique_ptr<ze::Renderer> presentingRenderer(ze::Size pixels) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_Window* window = SDL_CreateWindow("damage", 0, 0, int(pixels.width), int(pixels.height),
+                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (!window) return nullptr;
+    ze::sdl::WindowRendererOptions options;
+    options.presents = true;
+    options.afterDestroy = [window] {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    };
+    return ze::sdl::makeWindowRenderer(window, options);
+}
+
+struct Output {
+    const char* what;
+    ze::Size output;
+    ze::Rect viewport;  // empty: the whole output
+    bool presents;
+};
+
+class DamageRender : public EngineTest, public ::testing::WithParamInterface<Output> {};
+
+TEST_P(DamageRender, EveryFrameIsTheFrameDrawnWhole) {
+    const Output& run = GetParam();
+    // The reference draws the same way (a window's picture is of the window's pixel format).
+    const auto make = [&run] {
+        return run.presents ? presentingRenderer(run.output) : ze::makeOffscreenRenderer(run.output);
+    };
+    auto live = make(), whole = make();
+    ASSERT_TRUE(live && whole);
+    ASSERT_STREQ(live->name(), "gl") << "the picture is kept by the GL renderer; this machine gave another";
+    Scene scene(7);
+    ze::Frame spoiler = scene.frame(run.viewport);
+    spoiler.clear[0] = 1;  // another frame between: the reference renderer keeps nothing and draws whole
+    for (int f = 0; f < 75; ++f) {
+        SCOPED_TRACE(::testing::Message() << "frame " << f);
+        scene.step(f);
+        const ze::Frame frame = scene.frame(run.viewport);
+        live->draw(frame);
+        live->present();
+        whole->draw(spoiler);
+        whole->draw(frame);
+        whole->present();
+        const auto a = live->readPixels();
+        const auto b = whole->readPixels();
+        ASSERT_TRUE(a) << "the renderer under test gave no pixels";
+        ASSERT_TRUE(b);
+        ASSERT_EQ(a->pixels.size(), b->pixels.size());
+        size_t differ = 0, first = 0;
+        for (size_t i = 0; i < a->pixels.size(); ++i)
+            if (a->pixels[i] != b->pixels[i] && differ++ == 0) first = i / 4;
+        ASSERT_EQ(differ, 0u) << "first at pixel (" << first % size_t(a->width) << "," << first / size_t(a->width)
+                              << ")";
+    }
+}
+
+std::string outputName(const ::testing::TestParamInfo<Output>& info) {
+    const char* names[] = {"DesignSize", "Margins", "Window"};
+    return names[info.index];
+}
+
+const Output kOutputs[] = {
+    {"design size", {768, 1024}, {}, false},
+    {"margins", {900, 900}, {112.5f, 0, 675, 900}, false},
+    {"window", {600, 800}, {}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Outputs, DamageRender, ::testing::ValuesIn(kOutputs), outputName);
+
+}  // namespace
+}  // namespace sdltest
