@@ -140,16 +140,24 @@ def sprites(args):
     print(f"geomean ours/sdl={geo(r_sdl):.3f} ours/sfml={geo(r_sfml):.3f}")
 
 
-# Each screen: the flags that bring it up and what keeps it showing.
+# Each screen: the flags that bring it up and the script that brings it up and keeps
+# it showing. `measure` starts the report once the screen is up, so the home screen
+# and the list on the way (and their cross-fades, reported on their own) are left out.
+TO_LIST = "wait 3\ntap 378 130\nwait 6.2\n"
 SCREENS = [
-    ("home", [], None),
-    ("splash", ["--splash"], None),
-    # The play button at 0.1 s, then the activity list (its fade ends at 1.9 s).
-    ("selection", [], "wait 0.1\ntap 378 130\nwait {seconds}\n"),
-    ("demo", ["--demo"], None),
-    # Through the list to choice 3, the makeup table (its set-up is done at 6.3 s; the
-    # frames before are the home screen and the list).
-    ("makeup", [], "wait 0.1\ntap 378 130\nwait 6.2\ntap 280 325\nwait {seconds}\n"),
+    ("home", [], "wait 0.5\nmeasure\nwait {seconds}\n"),
+    ("splash", ["--splash"], "measure\nwait {seconds}\n"),
+    # The play button (taps count from 3 s on), then the list once its cross-fade and
+    # entrance are over.
+    ("selection", [], TO_LIST + "measure\nwait {seconds}\n"),
+    ("demo", ["--demo"], "wait 0.5\nmeasure\nwait {seconds}\n"),
+    # The four activities from the list (choices 1 to 4), once their set-up is done.
+    ("face spa", [], TO_LIST + "tap 280 555\nwait 2.5\nmeasure\nwait {seconds}\n"),
+    ("body spa", [], TO_LIST + "tap 505 555\nwait 2.5\nmeasure\nwait {seconds}\n"),
+    ("makeup", [], TO_LIST + "tap 280 325\nwait 2.5\nmeasure\nwait {seconds}\n"),
+    ("dress-up", [], TO_LIST + "tap 505 325\nwait 2.5\nmeasure\nwait {seconds}\n"),
+    # The cross-fade from home to the list: both scenes drawn and blended every frame.
+    ("crossfade", [], "wait 3\ntap 378 130\nwait 0.8\nmeasure\nwait 1\n"),
 ]
 
 
@@ -164,13 +172,10 @@ def screens(args):
     print(f"{'screen':<10} {'logic med':>10} {'logic p99':>10} {'draw med':>10} {'draw p99':>10}")
     for name, flags, script in SCREENS:
         cmd = [GAME, "--headless", "--frame-report", "--data", os.path.join(work, name), *flags]
-        if script:
-            path = os.path.join(work, name + ".zs")
-            with open(path, "w") as f:
-                f.write(script.format(seconds=args.frames / 60))
-            cmd += ["--script", path]
-        else:
-            cmd += ["--frames", str(args.frames)]
+        path = os.path.join(work, name.replace(" ", "_") + ".zs")
+        with open(path, "w") as f:
+            f.write(script.format(seconds=args.frames / 60))
+        cmd += ["--script", path]
         res = subprocess.run(pinned(cmd, args.cpus), capture_output=True, text=True, env=env)
         logic = re.search(r"logic\s+median ([0-9.]+) ms\s+p99 ([0-9.]+)", res.stderr)
         draw = re.search(r"drawing median ([0-9.]+) ms\s+p99 ([0-9.]+)", res.stderr)

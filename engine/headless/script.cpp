@@ -33,6 +33,7 @@ const std::map<std::string_view, Syntax>& syntaxTable() {
         {"background", {Kind::Background, "nothing", 0}},
         {"foreground", {Kind::Foreground, "nothing", 0}},
         {"dump", {Kind::Dump, "nothing", 0}},
+        {"measure", {Kind::Measure, "nothing", 0}},
         {"shot", {Kind::Shot, "FILE, e.g. shot home.png or shot \"my home.png\"", -1}},
         {"host", {Kind::Host, "NAME [ARG], e.g. host saveShareCallback", -1}},
     };

@@ -16,7 +16,7 @@ namespace ze {
 inline constexpr int kFramesPerSecond = 60;
 
 struct ScriptCommand {
-    enum class Kind { Wait, Down, Move, Up, Tap, Drag, Back, Host, Background, Foreground, Shot, Dump };
+    enum class Kind { Wait, Down, Move, Up, Tap, Drag, Back, Host, Background, Foreground, Shot, Dump, Measure };
     Kind kind = Kind::Wait;
     int line = 0;
     Vec2 from, to;                    // down/move/up/tap use `from`; drag goes from -> to

@@ -127,6 +127,10 @@ void ScriptRunner::step(const ScriptCommand& cmd) {
             break;
         case Kind::Shot: shot(cmd.name); break;
         case Kind::Dump: dump(); break;
+        case Kind::Measure:
+            // The frames that brought the screen up are left out of the frame report.
+            if (stats_) stats_->clear();
+            break;
     }
 }
 

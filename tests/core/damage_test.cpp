@@ -72,6 +72,10 @@ TEST(Damage, PixelBoxesRoundOutwardsAndStayInsideTheViewportAndClip) {
     EXPECT_EQ(pixelBoxOf(broken, m), m.bounds);  // no telling where it lands: all of it
 }
 
+void fadeOut(DrawCommand& cmd) {
+    for (Vertex& v : cmd.quad.v) v.r = v.g = v.b = v.a = 0;
+}
+
 struct Change {
     const char* what;
     std::function<void(std::vector<DrawCommand>&)> edit;
@@ -94,6 +98,8 @@ TEST(Damage, OnlyTheBoxesOfChangedCommandsAreDrawnAgain) {
         {"two sprites swapped in the draw order",
          [](auto& c) { std::swap(c[1], c[2]); }, {{60, 60, 80, 80}, {260, 60, 280, 80}}},
         {"only the z-order and tree order numbers", [](auto& c) { c[1].globalZ = 5, c[2].order = 99; }, {}},
+        {"a sprite faded out to nothing", [](auto& c) { fadeOut(c[2]); }, {{260, 60, 280, 80}}},
+
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -124,6 +130,19 @@ TEST(Damage, AClipChangeRedrawsWithinBothClips) {
     commands[1].clip = Rect(0, 0, 200, 100);
     ASSERT_TRUE(damage.compare(listOf(commands), halfSize()));
     EXPECT_EQ(damage.boxes(), (std::vector<PixelBox>{{10, 10, 110, 60}}));
+}
+
+TEST(Damage, AFadedOutSpriteTouchesNoPixelWhereverItGoes) {
+    DamageTracker damage;
+    auto commands = scene();
+    fadeOut(commands[2]);
+    (void)damage.compare(listOf(commands), halfSize());
+    commands[2].quad.v[0].pos.x += 300;
+    ASSERT_TRUE(damage.compare(listOf(commands), halfSize()));
+    EXPECT_TRUE(damage.boxes().empty());
+    commands[2] = quad(500, 100, 40, 40);  // back in sight
+    ASSERT_TRUE(damage.compare(listOf(commands), halfSize()));
+    EXPECT_EQ(damage.boxes(), (std::vector<PixelBox>{{260, 60, 280, 80}}));
 }
 
 TEST(Damage, TheWholeFrameIsDrawnWhenNothingUsableWasKept) {

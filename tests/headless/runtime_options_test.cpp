@@ -102,6 +102,12 @@ TEST(FrameStats, KeepsTheLatestFramesOnceFull) {
     EXPECT_DOUBLE_EQ(stats.logic().p99, 3.0);
     EXPECT_DOUBLE_EQ(stats.drawing().median, 20.0);
     EXPECT_GT(FrameStats::peakMemoryKiB(), 0);
+    // A script's `measure` line: what came before is left out, what follows counts.
+    stats.clear();
+    EXPECT_EQ(stats.count(), 0u);
+    stats.add(7, 70);
+    EXPECT_EQ(stats.count(), 1u);
+    EXPECT_DOUBLE_EQ(stats.logic().median, 7.0);
 }
 
 }  // namespace

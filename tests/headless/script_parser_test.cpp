@@ -47,6 +47,7 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"background", Kind::Background, {}, {}, 0, "", {}},
         {"foreground", Kind::Foreground, {}, {}, 0, "", {}},
         {"dump", Kind::Dump, {}, {}, 0, "", {}},
+        {"measure", Kind::Measure, {}, {}, 0, "", {}},
         {"shot out/home.png", Kind::Shot, {}, {}, 0, "out/home.png", {}},
         {"shot my home.png", Kind::Shot, {}, {}, 0, "my home.png", {}},
         {"shot \"Saved Image.png\"  # quoted", Kind::Shot, {}, {}, 0, "Saved Image.png", {}},

@@ -69,7 +69,7 @@ public:
         case 6: pick().clip.origin.x += 13; break;
         case 7: pick().blend = ze::BlendMode::Additive; break;
         case 8: pick() = randomSprite(); break;
-        default: break;
+        default: pick().alpha = 0; break;  // faded out: drawn or not, no pixel changes
         }
         if (frame % 25 == 24) background_ = !background_;  // drawn whole: the frame's first quad changed
     }

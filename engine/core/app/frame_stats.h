@@ -21,6 +21,7 @@ class FrameStats {
 public:
     explicit FrameStats(size_t capacity = 60 * 60 * 10);
     void add(double logicSeconds, double drawSeconds);
+    void clear() { next_ = count_ = 0; }
     [[nodiscard]] size_t count() const { return count_; }
     [[nodiscard]] TimeSummary logic() const;
     [[nodiscard]] TimeSummary drawing() const;

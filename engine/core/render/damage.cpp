@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/render/fill.h"
 #include "engine/core/render/texture.h"
 
 namespace ze {
@@ -30,6 +31,7 @@ int pixel(double p, int lo, int hi) {
 }  // namespace
 
 PixelBox pixelBoxOf(const DrawCommand& cmd, const PixelMapping& map) {
+    if (drawsNothing(cmd)) return {};
     const PixelBox& b = map.bounds;
     float minX = cmd.quad.v[0].pos.x, maxX = minX, minY = cmd.quad.v[0].pos.y, maxY = minY;
     for (const Vertex& v : cmd.quad.v) {
@@ -57,6 +59,7 @@ PixelBox pixelBoxOf(const DrawCommand& cmd, const PixelMapping& map) {
 }
 
 bool DamageTracker::Drawn::samePixels(const Drawn& o) const {
+    if (box.empty() && o.box.empty()) return true;  // neither touches a pixel
     return texture == o.texture && blend == o.blend && clipped == o.clipped && (!clipped || clip == o.clip) &&
            std::memcmp(&quad, &o.quad, sizeof quad) == 0;
 }

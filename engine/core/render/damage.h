@@ -34,7 +34,7 @@ struct PixelMapping {
 };
 
 // The pixels a command can touch: its quad's bounds, rounded outwards, within its
-// clip (rounded as a scissor box is) and the mapping's bounds.
+// clip (rounded as a scissor box is) and the mapping's bounds; none when it draws nothing.
 [[nodiscard]] PixelBox pixelBoxOf(const DrawCommand& cmd, const PixelMapping& map);
 
 class DamageTracker {

@@ -36,6 +36,12 @@ bool drawsOpaque(const DrawCommand& cmd) {
     return true;
 }
 
+bool drawsNothing(const DrawCommand& cmd) {
+    for (const Vertex& v : cmd.quad.v)
+        if (v.r || v.g || v.b || v.a) return false;
+    return true;
+}
+
 bool mapsTexelsOneToOne(const DrawCommand& cmd, PixelScale scale) {
     if (!cmd.texture) return false;
     const Quad& q = cmd.quad;

@@ -14,6 +14,9 @@ struct PixelScale {
 // Normal blending of an image with no transparent pixel (or a flat colour) at full
 // tint alpha: every pixel it covers is replaced, so blending changes nothing.
 [[nodiscard]] bool drawsOpaque(const DrawCommand& cmd);
+// A tint of zero everywhere (a node faded out to opacity 0): in either blend the
+// source is zero and every pixel keeps its colour, so the quad need not be drawn.
+[[nodiscard]] bool drawsNothing(const DrawCommand& cmd);
 // An upright, unscaled image whose corners sit on pixel corners: each pixel centre
 // falls on a texel centre, so nearest sampling gives what linear filtering gives.
 [[nodiscard]] bool mapsTexelsOneToOne(const DrawCommand& cmd, PixelScale scale);

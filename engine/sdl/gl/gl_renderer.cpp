@@ -367,6 +367,7 @@ void GlRenderer::collect(const DrawList& list, const PixelBox* only) {
     for (size_t i = 0; i < commands.size(); ++i) {
         if (only && !damage_.boxOf(i).overlaps(*only)) continue;
         const DrawCommand& cmd = commands[i];
+        if (drawsNothing(cmd)) continue;
         const Key key = keyOf(cmd);
         if (batches_.empty() || !(batches_.back().key == key)) batches_.push_back({key, vertices_.size() / 4, 0});
         vertices_.insert(vertices_.end(), std::begin(cmd.quad.v), std::end(cmd.quad.v));
