@@ -45,7 +45,7 @@ struct Loaded {
 std::optional<MixerLibrary> openMixerLibrary(const std::string& file, std::string* error) {
     void* object = SDL_LoadObject(file.c_str());
     if (!object) {
-        *error = "cannot load " + file + " (" + SDL_GetError() + "); install SDL2_mixer (libsdl2-mixer-2.0-0)";
+        *error = std::string(SDL_GetError()) + "; install SDL2_mixer (libsdl2-mixer-2.0-0)";  // SDL names the file
         return std::nullopt;
     }
     MixerLibrary library{};
