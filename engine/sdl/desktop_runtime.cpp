@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <optional>
 
 #include "engine/core/app/engine.h"
@@ -59,6 +60,16 @@ bool onlyAnInvisibleDisplay() {
     return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+// Closing the audio device waits while SDL drains two buffers (about 50 ms), silent
+// or not; done on a thread of its own, that wait passes beside the renderer's and
+// the window's teardown instead of before them.
+std::future<void> closeAside(std::unique_ptr<AudioBackend> backend) {
+    return std::async(std::launch::async, [closing = std::move(backend)]() mutable {
+        closing.reset();
+        SDL_TLSCleanup();  // SDL frees its per-thread error text only on its own threads
+    });
+}
+
 constexpr const char* kNoDisplayHint =
     "no display: found no screen to open the game's window on (is DISPLAY or WAYLAND_DISPLAY set?); "
     "to play without a window run: zenthora --headless --script FILE";
@@ -70,6 +81,8 @@ public:
         : app_(app), opts_(opts), window_(std::move(window)), audioOpening_(std::move(audio)) {}
 
     int run();
+    // The audio device's closing, begun when the run ended; it must be over before SDL quits.
+    [[nodiscard]] std::future<void> takeAudioClosing() { return std::move(audioClosing_); }
 
 private:
     void handle(const SDL_Event& e);
@@ -93,6 +106,7 @@ private:
     bool background_ = false;
     uint64_t framesDrawn_ = 0;
     std::optional<sdl::DeviceOpening> audioOpening_;
+    std::future<void> audioClosing_;
 };
 
 int DesktopRuntime::run() {
@@ -248,7 +262,7 @@ void DesktopRuntime::shutdown() {
     takeAudioWhenOpen(true);
     if (!engine.store().flush()) notice("settings were not saved to %s", engine.store().path().c_str());
     engine.director().end();
-    engine.audio().setBackend(nullptr);  // closes the audio device while SDL is still up
+    audioClosing_ = closeAside(engine.audio().takeBackend());
     if (opts_.frameReport) {
         stats_.print(stdout);
         startupPhases.print(stdout);
@@ -284,11 +298,14 @@ int runDesktop(Application& app, const RuntimeOptions& opts) {
     }
     SDL_Window* handle = window->window;
     int status = 0;
+    std::future<void> audioClosing;
     {
         DesktopRuntime runtime(app, opts, std::move(*window), std::move(audio));
         status = runtime.run();
+        audioClosing = runtime.takeAudioClosing();
     }
     SDL_DestroyWindow(handle);
+    if (audioClosing.valid()) audioClosing.wait();
     SDL_Quit();
     return status;
 }
