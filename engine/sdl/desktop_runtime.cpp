@@ -94,7 +94,7 @@ private:
     void waitForEvents();
     void sleepRestOfFrame(double frameStart);
     void shutdown();
-    void takeAudioWhenOpen(bool wait);
+    void takeAudioWhenOpen();
 
     Application& app_;
     const RuntimeOptions& opts_;
@@ -138,12 +138,14 @@ int DesktopRuntime::run() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
         if (quit_ || !director.isAnimating()) continue;
-        takeAudioWhenOpen(false);
         const double start = seconds();
         frame(std::clamp(start - last, 0.0, kLongestStep));
         if (framesDrawn_ == 0) startupPhases.mark("first-frame");
         last = start;
         if (opts_.frames && ++framesDrawn_ >= *opts_.frames) quit_ = true;
+        // After the frame, and only when another follows: the held sounds are
+        // decoded as they start, which no frame need wait for.
+        if (!quit_) takeAudioWhenOpen();
         sleepRestOfFrame(start);
     }
     shutdown();
@@ -250,8 +252,8 @@ void DesktopRuntime::enterForeground() {
 }
 
 // The sound asked for while the device was opening plays from here on.
-void DesktopRuntime::takeAudioWhenOpen(bool wait) {
-    if (!audioOpening_ || (!wait && !audioOpening_->ready())) return;
+void DesktopRuntime::takeAudioWhenOpen() {
+    if (!audioOpening_ || !audioOpening_->ready()) return;
     Engine::get().audio().setBackend(audioOpening_->finish());
     audioOpening_.reset();
     startupPhases.mark("audio");
@@ -259,10 +261,14 @@ void DesktopRuntime::takeAudioWhenOpen(bool wait) {
 
 void DesktopRuntime::shutdown() {
     Engine& engine = Engine::get();
-    takeAudioWhenOpen(true);
+    // A device still opening is waited for, so a refused one is still told, but it
+    // is not given the held sounds: they would be decoded only to be stopped.
+    std::unique_ptr<AudioBackend> neverPlayed = audioOpening_ ? audioOpening_->finish() : nullptr;
+    audioOpening_.reset();
     if (!engine.store().flush()) notice("settings were not saved to %s", engine.store().path().c_str());
     engine.director().end();
-    audioClosing_ = closeAside(engine.audio().takeBackend());
+    std::unique_ptr<AudioBackend> playing = engine.audio().takeBackend();
+    audioClosing_ = closeAside(neverPlayed ? std::move(neverPlayed) : std::move(playing));
     if (opts_.frameReport) {
         stats_.print(stdout);
         startupPhases.print(stdout);
