@@ -10,6 +10,7 @@
 
 #include "engine/core/app/engine.h"
 #include "engine/core/app/frame_stats.h"
+#include "engine/core/app/startup_phases.h"
 #include "engine/core/base/log.h"
 #include "engine/sdl/desktop_window.h"
 #include "engine/sdl/input_translator.h"
@@ -23,31 +24,7 @@ constexpr Uint32 kIdleWaitMs = 100;
 
 double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
-// How long each step of the start-up took, printed with the frame report.
-class StartupPhases {
-public:
-    void mark(const char* name) {
-        const double now = seconds();
-        if (count_ < kMax) phases_[count_++] = {name, (now - last_) * 1000};
-        last_ = now;
-    }
-    void print(std::FILE* out) const {
-        std::fprintf(out, "start-up:");
-        for (size_t i = 0; i < count_; ++i) std::fprintf(out, " %s %.1f ms", phases_[i].name, phases_[i].ms);
-        std::fprintf(out, "\n");
-    }
-
-private:
-    struct Phase {
-        const char* name;
-        double ms;
-    };
-    static constexpr size_t kMax = 8;
-    Phase phases_[kMax]{};
-    size_t count_ = 0;
-    double last_ = seconds();
-};
-
+// The desktop run's steps, printed with the frame report.
 StartupPhases startupPhases;
 
 // With no display SDL falls back to its window-less drivers, where a window opens
