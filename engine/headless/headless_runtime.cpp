@@ -6,6 +6,7 @@
 #include "engine/core/app/application.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/app/frame_stats.h"
+#include "engine/core/app/startup_phases.h"
 #include "engine/core/render/renderer.h"
 #include "engine/headless/script_host.h"
 #include "engine/headless/script_runner.h"
@@ -51,7 +52,9 @@ int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory ma
         script = loadScript(*opts.scriptFile, host.callbacks, host.checks, err);
         if (!script) return 2;
     }
+    StartupPhases startupPhases;  // printed with the frame report
     prepareEngine(opts);
+    startupPhases.mark("engine");
     Engine& engine = Engine::get();
     engine.setMethodLookup(std::make_unique<ScriptHost>(std::move(host.lacking)));
     engine.setUrlOpener({});  // the trace line `url ADDRESS` is all a headless run shows
@@ -66,6 +69,7 @@ int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory ma
         // The first screen's images decode on worker threads while the renderer is made.
         engine.textures().setDecodeAhead(true);
         const bool launched = app.onLaunch();
+        startupPhases.mark("launch");
         engine.textures().setDecodeAhead(false);
         if (!launched) {
             err << "the application could not start\n";
@@ -75,17 +79,26 @@ int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory ma
         if (makeRenderer) {
             const View* view = engine.director().view();
             const Size pixels = view ? view->frameSize() : engine.director().designSize();
-            runner.setRendererFactory([make = std::move(makeRenderer), pixels] { return make(pixels); });
+            runner.setRendererFactory([make = std::move(makeRenderer), pixels, &startupPhases] {
+                startupPhases.mark("undrawn-frames");
+                auto renderer = make(pixels);
+                startupPhases.mark("renderer");
+                return renderer;
+            });
         }
         runner.setDrawEveryFrame(opts.frameReport);
         if (script)
             runner.play(*script);
         else
             runner.runFrames(opts.frames.value_or(0));
+        startupPhases.mark("frames");
         engine.director().end();
     }
     (void)engine.store().flush();  // the store reports a refused write itself
-    if (stats) stats->print(stderr);
+    if (stats) {
+        stats->print(stderr);
+        startupPhases.print(stderr);
+    }
     return 0;
 }
 

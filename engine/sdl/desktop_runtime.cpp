@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <optional>
 
 #include "engine/core/app/engine.h"
 #include "engine/core/app/frame_stats.h"
+#include "engine/core/app/startup_phases.h"
 #include "engine/core/base/log.h"
 #include "engine/sdl/desktop_window.h"
 #include "engine/sdl/input_translator.h"
@@ -22,31 +24,7 @@ constexpr Uint32 kIdleWaitMs = 100;
 
 double seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
-// How long each step of the start-up took, printed with the frame report.
-class StartupPhases {
-public:
-    void mark(const char* name) {
-        const double now = seconds();
-        if (count_ < kMax) phases_[count_++] = {name, (now - last_) * 1000};
-        last_ = now;
-    }
-    void print(std::FILE* out) const {
-        std::fprintf(out, "start-up:");
-        for (size_t i = 0; i < count_; ++i) std::fprintf(out, " %s %.1f ms", phases_[i].name, phases_[i].ms);
-        std::fprintf(out, "\n");
-    }
-
-private:
-    struct Phase {
-        const char* name;
-        double ms;
-    };
-    static constexpr size_t kMax = 8;
-    Phase phases_[kMax]{};
-    size_t count_ = 0;
-    double last_ = seconds();
-};
-
+// The desktop run's steps, printed with the frame report.
 StartupPhases startupPhases;
 
 // With no display SDL falls back to its window-less drivers, where a window opens
@@ -57,6 +35,16 @@ bool onlyAnInvisibleDisplay() {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver == nullptr || (asked != nullptr && asked[0] != '\0')) return false;
     return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+
+// Closing the audio device waits while SDL drains two buffers (about 50 ms), silent
+// or not; done on a thread of its own, that wait passes beside the renderer's and
+// the window's teardown instead of before them.
+std::future<void> closeAside(std::unique_ptr<AudioBackend> backend) {
+    return std::async(std::launch::async, [closing = std::move(backend)]() mutable {
+        closing.reset();
+        SDL_TLSCleanup();  // SDL frees its per-thread error text only on its own threads
+    });
 }
 
 constexpr const char* kNoDisplayHint =
@@ -70,6 +58,8 @@ public:
         : app_(app), opts_(opts), window_(std::move(window)), audioOpening_(std::move(audio)) {}
 
     int run();
+    // The audio device's closing, begun when the run ended; it must be over before SDL quits.
+    [[nodiscard]] std::future<void> takeAudioClosing() { return std::move(audioClosing_); }
 
 private:
     void handle(const SDL_Event& e);
@@ -81,7 +71,7 @@ private:
     void waitForEvents();
     void sleepRestOfFrame(double frameStart);
     void shutdown();
-    void takeAudioWhenOpen(bool wait);
+    void takeAudioWhenOpen();
 
     Application& app_;
     const RuntimeOptions& opts_;
@@ -93,6 +83,7 @@ private:
     bool background_ = false;
     uint64_t framesDrawn_ = 0;
     std::optional<sdl::DeviceOpening> audioOpening_;
+    std::future<void> audioClosing_;
 };
 
 int DesktopRuntime::run() {
@@ -124,12 +115,14 @@ int DesktopRuntime::run() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
         if (quit_ || !director.isAnimating()) continue;
-        takeAudioWhenOpen(false);
         const double start = seconds();
         frame(std::clamp(start - last, 0.0, kLongestStep));
         if (framesDrawn_ == 0) startupPhases.mark("first-frame");
         last = start;
         if (opts_.frames && ++framesDrawn_ >= *opts_.frames) quit_ = true;
+        // After the frame, and only when another follows: the held sounds are
+        // decoded as they start, which no frame need wait for.
+        if (!quit_) takeAudioWhenOpen();
         sleepRestOfFrame(start);
     }
     shutdown();
@@ -236,8 +229,8 @@ void DesktopRuntime::enterForeground() {
 }
 
 // The sound asked for while the device was opening plays from here on.
-void DesktopRuntime::takeAudioWhenOpen(bool wait) {
-    if (!audioOpening_ || (!wait && !audioOpening_->ready())) return;
+void DesktopRuntime::takeAudioWhenOpen() {
+    if (!audioOpening_ || !audioOpening_->ready()) return;
     Engine::get().audio().setBackend(audioOpening_->finish());
     audioOpening_.reset();
     startupPhases.mark("audio");
@@ -245,10 +238,14 @@ void DesktopRuntime::takeAudioWhenOpen(bool wait) {
 
 void DesktopRuntime::shutdown() {
     Engine& engine = Engine::get();
-    takeAudioWhenOpen(true);
+    // A device still opening is waited for, so a refused one is still told, but it
+    // is not given the held sounds: they would be decoded only to be stopped.
+    std::unique_ptr<AudioBackend> neverPlayed = audioOpening_ ? audioOpening_->finish() : nullptr;
+    audioOpening_.reset();
     if (!engine.store().flush()) notice("settings were not saved to %s", engine.store().path().c_str());
     engine.director().end();
-    engine.audio().setBackend(nullptr);  // closes the audio device while SDL is still up
+    std::unique_ptr<AudioBackend> playing = engine.audio().takeBackend();
+    audioClosing_ = closeAside(neverPlayed ? std::move(neverPlayed) : std::move(playing));
     if (opts_.frameReport) {
         stats_.print(stdout);
         startupPhases.print(stdout);
@@ -284,11 +281,14 @@ int runDesktop(Application& app, const RuntimeOptions& opts) {
     }
     SDL_Window* handle = window->window;
     int status = 0;
+    std::future<void> audioClosing;
     {
         DesktopRuntime runtime(app, opts, std::move(*window), std::move(audio));
         status = runtime.run();
+        audioClosing = runtime.takeAudioClosing();
     }
     SDL_DestroyWindow(handle);
+    if (audioClosing.valid()) audioClosing.wait();
     SDL_Quit();
     return status;
 }

@@ -33,19 +33,28 @@ void silenceTheSoundLibrary() {
     if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) set(sayNothing);
 }
 
-// Starts SDL's audio and opens the mixer; an error message when there is no device.
+std::string noDevice(const char* sdlSays) { return std::string("no audio device: sound is off (SDL says ") + sdlSays + ")"; }
+
+// Loads the mixer, starts SDL's audio and opens the device; the notice line
+// saying why there is no sound when any of it fails.
 std::optional<std::string> openDevice() {
+    std::string error;
+    const MixerLibrary* mix = mixerLibrary(&error);
+    if (!mix) return "no sound library: sound is off (" + error + ")";
     silenceTheSoundLibrary();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(SDL_GetError());
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
-        std::string error = Mix_GetError();
-        Mix_Quit();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return noDevice(SDL_GetError());
+    mix->init(MIX_INIT_MP3);
+    if (mix->openAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkFrames) != 0) {
+        std::string why = noDevice(Mix_GetError());
+        mix->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return error;
+        return why;
     }
     return std::nullopt;
 }
+
+// The device's mixer, once openDevice() has succeeded.
+const MixerLibrary& openedMixer() { return *mixerLibrary(nullptr); }
 
 // The same on a thread SDL did not start: SDL keeps its error text per thread and frees
 // it only for its own threads, so this one hands its copy back before it ends.
@@ -67,13 +76,13 @@ std::pair<uint8_t, uint8_t> panLevels(float pan) {
 
 std::unique_ptr<MixerAudio> MixerAudio::open() { return afterOpening(openDevice()); }
 
-std::unique_ptr<MixerAudio> MixerAudio::afterOpening(const std::optional<std::string>& error) {
-    if (error) {
-        notice("no audio device: sound is off (SDL says %s)", error->c_str());
+std::unique_ptr<MixerAudio> MixerAudio::afterOpening(const std::optional<std::string>& whyNot) {
+    if (whyNot) {
+        notice("%s", whyNot->c_str());
         return nullptr;
     }
-    std::unique_ptr<MixerAudio> audio(new MixerAudio());
-    audio->gains_.assign(size_t(Mix_AllocateChannels(kChannels)), 1.f);
+    std::unique_ptr<MixerAudio> audio(new MixerAudio(openedMixer()));
+    audio->gains_.assign(size_t(audio->mix_.allocateChannels(kChannels)), 1.f);
     return audio;
 }
 
@@ -81,8 +90,9 @@ DeviceOpening::DeviceOpening() : error_(std::async(std::launch::async, openDevic
 
 DeviceOpening::~DeviceOpening() {
     if (!error_.valid() || error_.get()) return;
-    Mix_CloseAudio();
-    Mix_Quit();
+    const MixerLibrary& mix = openedMixer();
+    mix.closeAudio();
+    mix.quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -91,35 +101,35 @@ bool DeviceOpening::ready() const { return error_.wait_for(std::chrono::seconds(
 std::unique_ptr<MixerAudio> DeviceOpening::finish() { return MixerAudio::afterOpening(error_.get()); }
 
 MixerAudio::~MixerAudio() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
+    mix_.haltChannel(-1);
+    mix_.haltMusic();
+    if (music_) mix_.freeMusic(music_);
     for (auto& [path, c] : chunks_) {
-        if (c) Mix_FreeChunk(c);
+        if (c) mix_.freeChunk(c);
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_.closeAudio();
+    mix_.quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerAudio::playMusic(const std::string& path, bool loop) {
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
-    music_ = Mix_LoadMUS(path.c_str());
+    mix_.haltMusic();
+    if (music_) mix_.freeMusic(music_);
+    music_ = mix_.loadMusic(path.c_str());
     if (!music_) {
         notice("music \"%s\" not played: %s", path.c_str(), Mix_GetError());
         return;
     }
-    Mix_VolumeMusic(mixerVolume(musicVolume_));
-    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) notice("music \"%s\" not played: %s", path.c_str(), Mix_GetError());
+    mix_.volumeMusic(mixerVolume(musicVolume_));
+    if (mix_.playMusic(music_, loop ? -1 : 1) != 0) notice("music \"%s\" not played: %s", path.c_str(), Mix_GetError());
 }
 
-void MixerAudio::pauseMusic() { Mix_PauseMusic(); }
-void MixerAudio::resumeMusic() { Mix_ResumeMusic(); }
+void MixerAudio::pauseMusic() { mix_.pauseMusic(); }
+void MixerAudio::resumeMusic() { mix_.resumeMusic(); }
 
 void MixerAudio::setMusicVolume(float v) {
     musicVolume_ = std::clamp(v, 0.f, 1.f);
-    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    mix_.volumeMusic(mixerVolume(musicVolume_));
 }
 
 Mix_Chunk* MixerAudio::chunk(const std::string& path) {
@@ -128,7 +138,7 @@ Mix_Chunk* MixerAudio::chunk(const std::string& path) {
     // The stream is opened and closed here: given the file name, the sound library
     // leaves the stream of a file it cannot decode unfreed.
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    Mix_Chunk* c = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    Mix_Chunk* c = file ? mix_.loadWav(file, 0) : nullptr;
     if (file) SDL_RWclose(file);
     if (!c) notice("sound \"%s\" not played: %s", path.c_str(), Mix_GetError());
     chunks_.emplace(path, c);
@@ -139,22 +149,22 @@ Mix_Chunk* MixerAudio::chunk(const std::string& path) {
 unsigned MixerAudio::playEffect(const std::string& path, bool loop, float /*pitch*/, float pan, float gain) {
     Mix_Chunk* c = chunk(path);
     if (!c) return 0;
-    const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    const int channel = mix_.playChannelTimed(-1, c, loop ? -1 : 0, -1);
     if (channel < 0) return 0;  // every channel busy: this sound is dropped
     if (size_t(channel) >= gains_.size()) gains_.resize(size_t(channel) + 1, 1.f);
     gains_[size_t(channel)] = std::clamp(gain, 0.f, 1.f);
     applyChannelVolume(channel);
     // Channels are reused, so the pan is set every time (centre included).
     const auto [left, right] = panLevels(pan);
-    Mix_SetPanning(channel, left, right);
+    mix_.setPanning(channel, left, right);
     return unsigned(channel) + 1;
 }
 
 void MixerAudio::applyChannelVolume(int channel) {
-    Mix_Volume(channel, mixerVolume(effectsVolume_ * gains_[size_t(channel)]));
+    mix_.volume(channel, mixerVolume(effectsVolume_ * gains_[size_t(channel)]));
 }
 
-void MixerAudio::stopAllEffects() { Mix_HaltChannel(-1); }
+void MixerAudio::stopAllEffects() { mix_.haltChannel(-1); }
 
 void MixerAudio::setEffectsVolume(float v) {
     effectsVolume_ = std::clamp(v, 0.f, 1.f);

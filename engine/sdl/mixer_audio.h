@@ -1,5 +1,5 @@
 #pragma once
-// Music and sound effects through SDL_mixer.
+// Music and sound effects through SDL_mixer (loaded when the device opens).
 #include <SDL_mixer.h>
 
 #include <future>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/services/audio.h"
+#include "engine/sdl/mixer_library.h"
 
 namespace ze::sdl {
 
@@ -35,12 +36,13 @@ public:
 
 private:
     friend class DeviceOpening;
-    MixerAudio() = default;
-    // The backend of an opened device, or nullptr and the notice of a refused one.
-    [[nodiscard]] static std::unique_ptr<MixerAudio> afterOpening(const std::optional<std::string>& error);
+    explicit MixerAudio(const MixerLibrary& mix) : mix_(mix) {}
+    // The backend of an opened device, or nullptr and the notice of why there is none.
+    [[nodiscard]] static std::unique_ptr<MixerAudio> afterOpening(const std::optional<std::string>& whyNot);
     [[nodiscard]] Mix_Chunk* chunk(const std::string& path);
     void applyChannelVolume(int channel);
 
+    const MixerLibrary& mix_;
     Mix_Music* music_ = nullptr;
     float musicVolume_ = 1, effectsVolume_ = 1;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: could not be loaded

@@ -14,6 +14,7 @@
 
 #include "engine/core/base/log.h"
 #include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/mixer_library.h"
 
 namespace sdltest {
 namespace {
@@ -121,6 +122,26 @@ TEST_F(AudioTest, TheGamesMp3SoundsDecode) {
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_NE(audio->playEffect(pack + "/tap button.mp3", false, 1, 0, 1), 0u);
     EXPECT_TRUE(notices_.empty()) << notices_.front() << " (build the assets target first)";
+}
+
+// What is loaded instead of SDL_mixer is refused in one sentence that says how to fix it.
+TEST(MixerLibrary, AMissingOrWrongLibraryIsRefusedWithTheFix) {
+    struct Case {
+        const char* file;
+        const char* says;
+    };
+    const Case cases[] = {{"libno-such-mixer.so.0", "libno-such-mixer.so.0"},
+                          {"libSDL2-2.0.so.0", "libSDL2-2.0.so.0 has no Mix_Init"}};
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ze::sdl::openMixerLibrary(c.file, &error).has_value()) << c.file;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_NE(error.find("install SDL2_mixer"), std::string::npos) << error;
+    }
+    std::string error;
+    const ze::sdl::MixerLibrary* mix = ze::sdl::mixerLibrary(&error);
+    ASSERT_NE(mix, nullptr) << error;
+    EXPECT_EQ(mix->volume, &Mix_Volume) << "the system's mixer, the one this test links";
 }
 
 TEST(PanLevels, SpreadTheSoundBetweenLeftAndRight) {

@@ -97,6 +97,19 @@ TEST_F(AudioTest, VolumesAreKeptInRangeAndCarriedToANewBackend) {
     EXPECT_EQ(fresh, expected);
 }
 
+// The shutdown takes the backend to close its device beside the rest of the teardown.
+TEST_F(AudioTest, ATakenBackendHearsNothingMoreWhileTheTraceGoesOn) {
+    zetest::TraceRecorder trace;
+    std::unique_ptr<ze::AudioBackend> taken = audio.takeBackend();
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(audio.playEffect("tap button.mp3"), 0u);
+    audio.playMusic("bg.mp3", true);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(trace.lines.size(), 2u);
+    taken->stopAllEffects();
+    EXPECT_EQ(calls, std::vector<std::string>{"stop"}) << "what was taken is the backend that was playing";
+}
+
 // What was asked while the device was opening plays once it is there: the last
 // music in its paused state and the effects not stopped since, after the volumes.
 TEST_F(AudioTest, WhatIsAskedWhileTheDeviceOpensPlaysWhenItComes) {

@@ -1,6 +1,7 @@
 #include "engine/core/services/audio.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/base/log.h"
@@ -68,6 +69,10 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void Audio::holdUntilBackend() { backend_ = std::make_unique<HeldAudio>(); }
+
+std::unique_ptr<AudioBackend> Audio::takeBackend() {
+    return std::exchange(backend_, std::make_unique<NullAudioBackend>());
+}
 
 std::optional<std::string> Audio::locate(const std::string& file) {
     auto path = files_.find(file);

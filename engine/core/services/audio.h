@@ -41,6 +41,8 @@ public:
     // is paused) and the effects started since, and plays them on the backend
     // setBackend gives next.
     void holdUntilBackend();
+    // Takes the backend away (silence from now on), to be closed elsewhere.
+    [[nodiscard]] std::unique_ptr<AudioBackend> takeBackend();
     [[nodiscard]] AudioBackend& backend() { return *backend_; }
 
     void playMusic(const std::string& file, bool loop);
