@@ -12,6 +12,7 @@
 
 #include "engine/core/render/damage.h"
 #include "engine/core/render/texture.h"
+#include "tests/core/quad_fixture.h"
 
 namespace ze {
 namespace {
@@ -27,15 +28,7 @@ const auto kPicture = image("picture"), kOther = image("other");
 
 // An upright quad from (x, y), w x h design units.
 DrawCommand quad(float x, float y, float w, float h, const Texture* t = kPicture.get()) {
-    DrawCommand cmd;
-    cmd.texture = t;
-    const Vec2 corners[4] = {{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}};
-    for (int i = 0; i < 4; ++i) {
-        cmd.quad.v[i].pos = corners[i];
-        cmd.quad.v[i].u = float(i % 2);
-        cmd.quad.v[i].v = i < 2 ? 1.f : 0.f;
-    }
-    return cmd;
+    return fixture::uprightQuad(t, x, y, w, h);
 }
 
 DrawList listOf(const std::vector<DrawCommand>& commands) {

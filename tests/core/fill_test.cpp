@@ -7,6 +7,7 @@
 
 #include "engine/core/render/fill.h"
 #include "engine/core/render/texture.h"
+#include "tests/core/quad_fixture.h"
 
 namespace ze {
 namespace {
@@ -23,19 +24,9 @@ std::shared_ptr<Texture> image(int w, int h, uint8_t alpha, bool patterned) {
     return std::make_shared<Texture>("t", std::move(img));
 }
 
-// An upright quad from (x, y) of w x h design units, the whole image on it.
+using fixture::uprightQuad;
 DrawCommand quad(const Texture* t, float x, float y, float w, float h, uint8_t alpha = 255) {
-    DrawCommand cmd;
-    cmd.texture = t;
-    const Vec2 corners[4] = {{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}};
-    for (int i = 0; i < 4; ++i) {
-        Vertex& v = cmd.quad.v[i];
-        v.pos = corners[i];
-        v.u = float(i % 2);
-        v.v = i < 2 ? 1.f : 0.f;
-        v.r = v.g = v.b = v.a = alpha;
-    }
-    return cmd;
+    return uprightQuad(t, x, y, w, h, alpha);
 }
 
 TEST(Fill, TexturesKnowWhetherTheyAreOpaqueOrOfOneColour) {

@@ -1,9 +1,10 @@
 // The GL renderer keeps its picture between frames and draws again only the boxes
-// whose commands changed. Every frame it shows must be, to the last bit, the frame
-// drawn whole: played over a run of frames where sprites move, turn, fade, come,
-// go, change places in the draw order and clip, with and without a background
-// covering the frame, in a viewport with margins, and through the window path
-// that draws into a picture of its own and copies it out.
+// whose commands changed, and cuts large quads to where their images show. Every
+// frame it shows must be, to the last bit, the frame drawn whole with every quad
+// whole: played over a run of frames where sprites move, turn, fade, come, go,
+// change places in the draw order and clip, with and without a background covering
+// the frame, in a viewport with margins, and through the window path that draws
+// into a picture of its own and copies it out.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -14,8 +15,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/sdl/offscreen.h"
-#include "engine/sdl/renderer_choice.h"
+#include "engine/sdl/gl/gl_renderer.h"
 #include "tests/sdl/sdl_fixture.h"
 
 namespace sdltest {
@@ -37,6 +37,21 @@ std::shared_ptr<ze::Texture> stripes(const char* name, int w, int h, bool opaque
     return std::make_shared<ze::Texture>(name, std::move(img));
 }
 
+// Stripes showing only in an off-centre patch of a larger transparent canvas, with
+// faint texels at the patch's edges: what is left out around it must be nothing.
+std::shared_ptr<ze::Texture> framed(const char* name, int w, int h) {
+    auto t = stripes(name, w, h, true);
+    ze::Image img = t->pixels();
+    img.premultiplied = false;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool inside = x >= w / 3 && x < w - 8 && y >= 12 && y < h / 2;
+            const bool edge = inside && (x == w / 3 || y == 12 || x == w - 9 || y == h / 2 - 1);
+            img.at(x, y)[3] = inside ? (edge ? 1 : 255) : 0;
+        }
+    return std::make_shared<ze::Texture>(name, std::move(img));
+}
+
 struct Sprite {
     int texture;  // -1: a flat colour
     float x, y, w, h, turn;
@@ -49,7 +64,8 @@ struct Sprite {
 class Scene {
 public:
     explicit Scene(uint32_t seed) : random_(seed) {
-        textures_ = {stripes("soft", 16, 12, false), stripes("solid", 24, 24, true), stripes("big", 64, 40, false)};
+        textures_ = {stripes("soft", 16, 12, false), stripes("solid", 24, 24, true), stripes("big", 64, 40, false),
+                     framed("framed", 90, 70)};
         for (int i = 0; i < 30; ++i) sprites_.push_back(randomSprite());
     }
 
@@ -94,7 +110,7 @@ private:
 
     Sprite randomSprite() {
         const auto in = [this](float lo, float hi) { return lo + (hi - lo) * float(random_() % 1000) / 1000; };
-        Sprite s{int(random_() % 4) - 1, in(0, 768), in(0, 1024), in(10, 200), in(10, 200),
+        Sprite s{int(random_() % 5) - 1, in(0, 768), in(0, 1024), in(10, 200), in(10, 200),
                  random_() % 3 ? 0.f : in(0, 360), uint8_t(random_() % 2 ? 255 : random_() % 256),
                  random_() % 4 ? ze::BlendMode::Normal : ze::BlendMode::Additive, random_() % 5 == 0, {}};
         s.clip = ze::Rect(s.x - 40, s.y - 40, in(20, 120), in(20, 120));
@@ -123,20 +139,25 @@ private:
     bool background_ = true;
 };
 
-// A renderer drawing into a hidden window that it swaps on present(), as the desktop's does.
-std::unique_ptr<ze::Renderer> presentingRenderer(ze::Size pixels) {
+// The GL renderer on a hidden window: presenting swaps it as the desktop's window
+// is swapped; `trim` off draws every quad whole.
+std::unique_ptr<ze::Renderer> glRenderer(ze::Size pixels, bool presents, bool trim) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_Window* window = SDL_CreateWindow("damage", 0, 0, int(pixels.width), int(pixels.height),
                                           SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     if (!window) return nullptr;
-    ze::sdl::WindowRendererOptions options;
-    options.presents = true;
+    ze::gl::GlRenderer::Options options;
+    options.presents = presents;
+    options.trim = trim;
     options.afterDestroy = [window] {
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     };
-    return ze::sdl::makeWindowRenderer(window, options);
+    std::string why;
+    auto r = ze::gl::GlRenderer::create(window, std::move(options), &why);
+    EXPECT_TRUE(r) << "no GL renderer on this machine: " << why;
+    return r;
 }
 
 struct Output {
@@ -150,13 +171,10 @@ class DamageRender : public EngineTest, public ::testing::WithParamInterface<Out
 
 TEST_P(DamageRender, EveryFrameIsTheFrameDrawnWhole) {
     const Output& run = GetParam();
-    // The reference draws the same way (a window's picture is of the window's pixel format).
-    const auto make = [&run] {
-        return run.presents ? presentingRenderer(run.output) : ze::makeOffscreenRenderer(run.output);
-    };
-    auto live = make(), whole = make();
+    // The reference draws into the same kind of target (a window's picture is of the
+    // window's pixel format), every quad whole.
+    auto live = glRenderer(run.output, run.presents, true), whole = glRenderer(run.output, run.presents, false);
     ASSERT_TRUE(live && whole);
-    ASSERT_STREQ(live->name(), "gl") << "the picture is kept by the GL renderer; this machine gave another";
     Scene scene(7);
     ze::Frame spoiler = scene.frame(run.viewport);
     spoiler.clear[0] = 1;  // another frame between: the reference renderer keeps nothing and draws whole

@@ -4,14 +4,31 @@
 
 namespace ze {
 
-void describePixels(const Image& img, bool& opaque, bool& singleColour) {
-    opaque = !img.empty();
-    singleColour = !img.empty();
+PixelTraits describePixels(const Image& img) {
+    PixelTraits t;
+    t.opaque = !img.empty();
+    t.singleColour = !img.empty();
     const uint8_t* first = img.pixels.data();
-    for (size_t i = 0; i < img.pixels.size() && (opaque || singleColour); i += 4) {
-        if (img.pixels[i + 3] != 255) opaque = false;
-        if (std::memcmp(first, &img.pixels[i], 4) != 0) singleColour = false;
+    for (size_t i = 0; i < img.pixels.size() && (t.opaque || t.singleColour); i += 4) {
+        if (img.pixels[i + 3] != 255) t.opaque = false;
+        if (std::memcmp(first, &img.pixels[i], 4) != 0) t.singleColour = false;
     }
+    if (t.opaque || img.empty()) return t;
+    t.visibleRows.resize(size_t(img.height));
+    bool full = true;
+    for (int y = 0; y < img.height; ++y) {
+        RowSpan& row = t.visibleRows[size_t(y)];
+        for (int x = 0; x < img.width && row.empty(); ++x)
+            if (img.at(x, y)[3]) row.first = row.last = x;
+        for (int x = img.width - 1; x > row.first && !row.empty(); --x)
+            if (img.at(x, y)[3]) {
+                row.last = x;
+                break;
+            }
+        full = full && row.first == 0 && row.last == img.width - 1;
+    }
+    if (full) t.visibleRows.clear();
+    return t;
 }
 
 DecodeQueue::DecodeQueue(unsigned workers) : workerCount_(workers ? workers : 1) {}
@@ -31,7 +48,7 @@ std::future<DecodedImage> DecodeQueue::submit(std::string path) {
         out.image = loadPng(path, &out.error);
         if (out.image) {
             out.image->premultiply();
-            describePixels(*out.image, out.opaque, out.singleColour);
+            out.traits = describePixels(*out.image);
         }
         return out;
     });

@@ -15,16 +15,29 @@
 
 namespace ze {
 
-// A decoded image, premultiplied, with what the renderer asks of its pixels.
+// Where each row of an image has pixels that are not fully transparent.
+struct RowSpan {
+    int first = 0, last = -1;  // columns, inclusive; last < first: none in the row
+    [[nodiscard]] bool empty() const { return last < first; }
+};
+
+// What the renderer asks of an image's pixels, found once when it is decoded.
+struct PixelTraits {
+    bool opaque = false;        // no pixel is transparent at all
+    bool singleColour = false;  // every pixel is the same
+    // Row by row, top first; empty when every row is full (nothing to leave out).
+    std::vector<RowSpan> visibleRows;
+};
+
+// A decoded image, premultiplied, with its traits.
 struct DecodedImage {
     std::optional<Image> image;  // nullopt: the file could not be decoded (error says why)
     std::string error;
-    bool opaque = false;
-    bool singleColour = false;
+    PixelTraits traits;
 };
 
-// Scans premultiplied pixels once for DecodedImage's two flags.
-void describePixels(const Image& premultiplied, bool& opaque, bool& singleColour);
+// Scans premultiplied pixels once for their traits.
+[[nodiscard]] PixelTraits describePixels(const Image& premultiplied);
 
 class DecodeQueue {
 public:

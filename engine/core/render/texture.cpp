@@ -47,7 +47,7 @@ Texture::Texture(std::string name, Image straightPixels)
       height_(straightPixels.height),
       id_(nextTextureId()),
       pixels_(premultiplied(std::move(straightPixels))) {
-    describePixels(pixels_, opaque_, singleColour_);
+    traits_ = describePixels(pixels_);
 }
 
 Texture::Texture(std::string name, int width, int height, std::future<DecodedImage> pending)
@@ -57,15 +57,14 @@ void Texture::takeDecoded() const {
     DecodedImage decoded = pending_.get();
     if (decoded.image) {
         pixels_ = std::move(*decoded.image);
-        opaque_ = decoded.opaque;
-        singleColour_ = decoded.singleColour;
+        traits_ = std::move(decoded.traits);
         return;
     }
     reportMissingAsset(name_);
     notice("image %s cannot be decoded (%s); replace the file with a valid PNG", name_.c_str(),
            decoded.error.c_str());
     pixels_ = premultiplied(checkerImage());
-    describePixels(pixels_, opaque_, singleColour_);
+    traits_ = describePixels(pixels_);
 }
 
 TextureCache::TextureCache(FileLocator& files) : files_(files) {}

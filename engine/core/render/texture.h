@@ -31,12 +31,18 @@ public:
     // No pixel of the image is transparent at all (alpha 255 everywhere).
     [[nodiscard]] bool opaque() const {
         settle();
-        return opaque_;
+        return traits_.opaque;
     }
     // Every pixel has the same colour: any sampling of it gives that colour.
     [[nodiscard]] bool singleColour() const {
         settle();
-        return singleColour_;
+        return traits_.singleColour;
+    }
+    // Where each row has pixels that are not fully transparent (top row first);
+    // empty when every row is visible from edge to edge.
+    [[nodiscard]] const std::vector<RowSpan>& visibleRows() const {
+        settle();
+        return traits_.visibleRows;
     }
     // Backend data (a GPU texture); freed with the texture.
     std::shared_ptr<void> backend;
@@ -53,8 +59,7 @@ private:
     // Filled once by the decoding thread's result; until then pending_ holds it.
     mutable std::future<DecodedImage> pending_;
     mutable Image pixels_;
-    mutable bool opaque_ = false;
-    mutable bool singleColour_ = false;
+    mutable PixelTraits traits_;
 };
 
 class FileLocator;

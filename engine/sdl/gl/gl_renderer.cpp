@@ -254,11 +254,8 @@ void GlRenderer::drawChanges(const Frame& frame) {
     std::copy(std::begin(frame.margin), std::end(frame.margin), now.margin);
     if (!(now == surroundings_)) damage_.forget();
     surroundings_ = now;
-    PixelMapping map;
-    map.scaleX = scale_.x, map.scaleY = scale_.y, map.offsetX = view_[0], map.offsetY = view_[1];
-    map.bounds = {view_[0], view_[1], view_[0] + view_[2], view_[1] + view_[3]};
     const DrawList& list = frame.layers[0].list;
-    const bool partial = damage_.compare(list, map);
+    const bool partial = damage_.compare(list, map_);
 
     gl.BindFramebuffer(GL_FRAMEBUFFER, options_.presents ? canvas_.fbo : 0);
     inCanvas_ = options_.presents;
@@ -304,6 +301,8 @@ void GlRenderer::placeViewport(const Rect& vp) {
         view_[1] = outH_ - int(std::lround(vp.minY())) - view_[3];
     }
     scale_ = {view_[2] / design_.width, view_[3] / design_.height};
+    map_.scaleX = scale_.x, map_.scaleY = scale_.y, map_.offsetX = view_[0], map_.offsetY = view_[1];
+    map_.bounds = {view_[0], view_[1], view_[0] + view_[2], view_[1] + view_[3]};
 }
 
 // The first quad is an opaque background replacing every pixel of the viewport.
@@ -369,8 +368,19 @@ void GlRenderer::collect(const DrawList& list, const PixelBox* only) {
         const DrawCommand& cmd = commands[i];
         if (drawsNothing(cmd)) continue;
         const Key key = keyOf(cmd);
-        if (batches_.empty() || !(batches_.back().key == key)) batches_.push_back({key, vertices_.size() / 4, 0});
+        const size_t quad = vertices_.size() / 4;
         vertices_.insert(vertices_.end(), std::begin(cmd.quad.v), std::end(cmd.quad.v));
+        if (options_.trim && visibleBands(cmd, map_, bands_)) {
+            // The same quad once per band, each cut to its band.
+            for (size_t b = 0; b < bands_.count; ++b) {
+                Key cut = key;
+                cut.trimmed = true;
+                cut.trim = bands_.box[b];
+                batches_.push_back({cut, quad, 1});
+            }
+            continue;
+        }
+        if (batches_.empty() || !(batches_.back().key == key)) batches_.push_back({key, quad, 0});
         ++batches_.back().quads;
     }
 }
@@ -413,17 +423,19 @@ void GlRenderer::apply(const Key& key, const Key* previous) {
             textures_->bindRaw(white_, key.filter, whiteFilter_);
         }
     }
-    if (!previous || previous->clipped != key.clipped || !(previous->clip == key.clip)) {
-        // The scissor is the command's clip, within the changed box being redrawn.
+    if (!previous || previous->clipped != key.clipped || !(previous->clip == key.clip) ||
+        previous->trimmed != key.trimmed || !(previous->trim == key.trim)) {
+        // The scissor is the command's clip and band, within the changed box being redrawn.
         std::optional<PixelBox> scissor;
         if (box_) scissor = *box_;
+        if (key.trimmed) scissor = scissor ? scissor->intersected(key.trim) : key.trim;
         int r[4];
         clipShows_ = !key.clipped || clipToPixels(key.clip, r);
         if (key.clipped && clipShows_) {
             const PixelBox clip{r[0], r[1], r[0] + r[2], r[1] + r[3]};
             scissor = scissor ? scissor->intersected(clip) : clip;
-            clipShows_ = !scissor->empty();
         }
+        if (scissor && scissor->empty()) clipShows_ = false;
         if (scissor && clipShows_) {
             gl.Enable(GL_SCISSOR_TEST);
             gl.Scissor(scissor->x0, scissor->y0, scissor->x1 - scissor->x0, scissor->y1 - scissor->y0);

@@ -11,6 +11,7 @@
 
 #include "engine/core/render/damage.h"
 #include "engine/core/render/fill.h"
+#include "engine/core/render/trim.h"
 #include "engine/sdl/gl/gl_api.h"
 #include "engine/sdl/gl/gl_textures.h"
 #include "engine/sdl/window_renderer.h"
@@ -23,6 +24,9 @@ public:
         bool presents = false;  // present() swaps the window; off-screen renderers keep the frame
         bool vsync = false;
         std::function<void()> afterDestroy;  // runs once the context is gone
+        // Large quads are cut to where their images show (the same pixels, fewer
+        // filled); off draws every quad whole, to compare against.
+        bool trim = true;
     };
     // Makes a context on window (created with SDL_WINDOW_OPENGL). nullptr, with the
     // reason in why, when the driver offers no usable GL.
@@ -45,6 +49,8 @@ private:
         Filter filter = Filter::Linear;
         bool clipped = false;
         Rect clip;
+        bool trimmed = false;  // drawn only within `trim`, the rest of its quad transparent
+        PixelBox trim;
         bool operator==(const Key&) const = default;
     };
     struct Batch {
@@ -116,10 +122,12 @@ private:
     // Per frame, reused: their capacity stays once warmed up.
     Size design_{768, 1024};
     PixelScale scale_;
+    PixelMapping map_;  // design space to output pixels, for the frame being drawn
     int outW_ = 0, outH_ = 0;
     int view_[4] = {0, 0, 0, 0};  // x, y (from the bottom), width, height in output pixels
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    VisibleBands bands_;
     bool textureBound_ = true, clipShows_ = true, drawable_ = true;  // of the batch being drawn
 };
 
