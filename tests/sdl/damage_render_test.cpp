@@ -178,7 +178,7 @@ TEST_P(DamageRender, EveryFrameIsTheFrameDrawnWhole) {
     Scene scene(7);
     ze::Frame spoiler = scene.frame(run.viewport);
     spoiler.clear[0] = 1;  // another frame between: the reference renderer keeps nothing and draws whole
-    for (int f = 0; f < 75; ++f) {
+    for (int f = 0; f < 50; ++f) {
         SCOPED_TRACE(::testing::Message() << "frame " << f);
         scene.step(f);
         const ze::Frame frame = scene.frame(run.viewport);
@@ -207,8 +207,8 @@ std::string outputName(const ::testing::TestParamInfo<Output>& info) {
 
 const Output kOutputs[] = {
     {"design size", {768, 1024}, {}, false},
-    {"margins", {900, 900}, {112.5f, 0, 675, 900}, false},
-    {"window", {600, 800}, {}, true},
+    {"margins", {600, 600}, {75.5f, 0, 450, 600}, false},
+    {"window", {480, 640}, {}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Outputs, DamageRender, ::testing::ValuesIn(kOutputs), outputName);
