@@ -146,7 +146,8 @@ def sprites(args):
 TO_LIST = "wait 3\ntap 378 130\nwait 6.2\n"
 SCREENS = [
     ("home", [], "wait 0.5\nmeasure\nwait {seconds}\n"),
-    ("splash", ["--splash"], "measure\nwait {seconds}\n"),
+    # The splash goes to the home screen after 3 s: its own frames only.
+    ("splash", ["--splash"], "measure\nwait 2.9\n"),
     # The play button (taps count from 3 s on), then the list once its cross-fade and
     # entrance are over.
     ("selection", [], TO_LIST + "measure\nwait {seconds}\n"),
