@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -192,11 +193,10 @@ TEST_P(DamageRender, EveryFrameIsTheFrameDrawnWhole) {
         ASSERT_TRUE(a) << "the renderer under test gave no pixels";
         ASSERT_TRUE(b);
         ASSERT_EQ(a->pixels.size(), b->pixels.size());
-        size_t differ = 0, first = 0;
-        for (size_t i = 0; i < a->pixels.size(); ++i)
-            if (a->pixels[i] != b->pixels[i] && differ++ == 0) first = i / 4;
-        ASSERT_EQ(differ, 0u) << "first at pixel (" << first % size_t(a->width) << "," << first / size_t(a->width)
-                              << ")";
+        if (a->pixels == b->pixels) continue;  // compared in one pass; the sanitizer runs are slow on byte loops
+        const auto at = std::mismatch(a->pixels.begin(), a->pixels.end(), b->pixels.begin()).first;
+        const size_t first = size_t(at - a->pixels.begin()) / 4;
+        FAIL() << "first difference at pixel (" << first % size_t(a->width) << "," << first / size_t(a->width) << ")";
     }
 }
 
