@@ -16,10 +16,6 @@ namespace {
 
 using ze::Vec2;
 
-const std::string kSparkle = R"(audio effect-play "particle_sparkle.mp3" once)";
-const std::string kShower = R"(audio effect-play "Shower.mp3" loop)";
-const std::string kRub = R"(audio effect-play "soap rub.mp3" once)";
-const std::string kStop = "audio effects-stop";
 
 // Where the pieces stand, in design points.
 const Vec2 kTool[10] = {{},         {214, 63}, {447, 73},  {585, 162}, {244, 83},

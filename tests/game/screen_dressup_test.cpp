@@ -14,7 +14,6 @@
 
 namespace {
 
-const std::string kSparkle = R"(audio effect-play "particle_sparkle.mp3" once)";
 constexpr int kTabs = 6;
 
 std::string at(ze::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }

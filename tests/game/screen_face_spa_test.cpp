@@ -16,10 +16,6 @@ namespace {
 
 using ze::Vec2;
 
-const std::string kSparkle = R"(audio effect-play "particle_sparkle.mp3" once)";
-const std::string kShower = R"(audio effect-play "Shower.mp3" loop)";
-const std::string kRub = R"(audio effect-play "soap rub.mp3" once)";
-const std::string kStop = "audio effects-stop";
 
 bool parked(Vec2 p) { return p.x >= 9000 && p.x < 10000 && p.y >= 9000 && p.y < 10000; }
 

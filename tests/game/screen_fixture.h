@@ -16,6 +16,13 @@
 #include "engine/core/scene/sprite.h"
 #include "engine/headless/script_runner.h"
 
+// Trace lines of the sounds several screens play.
+inline const std::string kSparkle = R"(audio effect-play "particle_sparkle.mp3" once)";
+inline const std::string kTap = R"(audio effect-play "tap button.mp3" once)";
+inline const std::string kShower = R"(audio effect-play "Shower.mp3" loop)";
+inline const std::string kRub = R"(audio effect-play "soap rub.mp3" once)";
+inline const std::string kStop = "audio effects-stop";
+
 namespace ze {
 class MenuItemImage;
 class ParticleSystem;

@@ -14,8 +14,6 @@ namespace {
 const ze::Vec2 kThumb[5] = {{0, 0}, {280, 555}, {505, 555}, {280, 325}, {505, 325}};
 const ze::Vec2 kClose{656, 757};
 const ze::Vec2 kNext{70, 945};
-const std::string kTap = R"(audio effect-play "tap button.mp3" once)";
-const std::string kSparkle = R"(audio effect-play "particle_sparkle.mp3" once)";
 
 std::string at(ze::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 std::string thumbFile(int k) { return "levle_" + std::to_string(k) + ".png"; }

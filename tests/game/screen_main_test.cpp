@@ -10,8 +10,6 @@
 namespace {
 
 const std::string kStoreUrl = "url https://" ZEN_STORE_HOST "/store/search?q=Quillmoth";
-const std::string kTap = R"(audio effect-play "tap button.mp3" once)";
-const std::string kSparkle = R"(audio effect-play "particle_sparkle.mp3" once)";
 const std::string kTitle = R"(audio effect-play "title.mp3" once)";
 
 struct Button {

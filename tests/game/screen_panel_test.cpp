@@ -19,7 +19,6 @@
 namespace {
 
 const ze::Vec2 kToggle{64, 962};
-const std::string kTap = R"(audio effect-play "tap button.mp3" once)";
 
 std::string at(ze::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
