@@ -88,6 +88,19 @@ TEST(Damage, OnlyTheBoxesOfChangedCommandsAreDrawnAgain) {
         {"a sprite added in the middle", [](auto& c) { c.insert(c.begin() + 2, quad(700, 0, 20, 20)); },
          {{360, 10, 370, 20}}},
         {"a sprite removed", [](auto& c) { c.erase(c.begin() + 2); }, {{260, 60, 280, 80}}},
+        {"a sprite added near the start and the last one moved: the ones between stay",
+         [](auto& c) {
+             c.insert(c.begin() + 1, quad(700, 0, 20, 20));
+             c.back() = quad(304, 800, 40, 40);
+         },
+         {{360, 10, 370, 20}, {160, 410, 182, 430}}},
+        {"sprites born and gone at both ends of a run of moving ones",
+         [](auto& c) {
+             c.erase(c.begin() + 1);
+             c[1] = quad(504, 100, 40, 40);
+             c.insert(c.begin() + 2, quad(500, 300, 20, 20));
+         },
+         {{60, 60, 80, 80}, {260, 60, 282, 80}, {260, 160, 270, 170}}},
         {"two sprites swapped in the draw order",
          [](auto& c) { std::swap(c[1], c[2]); }, {{60, 60, 80, 80}, {260, 60, 280, 80}}},
         {"only the z-order and tree order numbers", [](auto& c) { c[1].globalZ = 5, c[2].order = 99; }, {}},

@@ -81,19 +81,40 @@ bool DamageTracker::compare(const DrawList& list, const PixelMapping& map) {
         for (size_t i = 0; i < now && partial; ++i)
             if (!kept_[i].samePixels(next_[i])) partial = !changed(kept_[i]) && !changed(next_[i]);
     } else if (partial) {
-        // Commands came or went: the run between the common head and the common tail changed.
-        const size_t shorter = std::min(was, now);
-        size_t head = 0, tail = 0;
-        while (head < shorter && kept_[head].samePixels(next_[head])) ++head;
-        while (tail < shorter - head && kept_[was - 1 - tail].samePixels(next_[now - 1 - tail])) ++tail;
-        for (size_t i = head; i < was - tail && partial; ++i) partial = !changed(kept_[i]);
-        for (size_t i = head; i < now - tail && partial; ++i) partial = !changed(next_[i]);
+        // Commands came or went (an emitter's sparkles are born and die): both lists
+        // are walked together and, where they part, picked up again at the nearest
+        // pair of equal commands. Only what lies between is changed. Any pairing of
+        // equal commands in their order is exact: a pixel outside the changed boxes
+        // sees the same commands in the same order.
+        size_t i = 0, j = 0;
+        while (partial && i < was && j < now) {
+            if (kept_[i].samePixels(next_[j])) {
+                ++i, ++j;
+                continue;
+            }
+            const auto [skipKept, skipNext] = nearestMatch(i, j);
+            for (size_t k = i; k < i + skipKept && partial; ++k) partial = !changed(kept_[k]);
+            for (size_t k = j; k < j + skipNext && partial; ++k) partial = !changed(next_[k]);
+            i += skipKept, j += skipNext;
+        }
+        for (; partial && i < was; ++i) partial = !changed(kept_[i]);
+        for (; partial && j < now; ++j) partial = !changed(next_[j]);
     }
     std::swap(kept_, next_);
     map_ = map;
     valid_ = true;
     if (!partial) boxes_.clear();
     return partial;
+}
+
+// The smallest skip a + b such that kept_[i + a] and next_[j + b] draw the same, within
+// kMaxSkip; past the end of either list when there is none (the rest changed).
+std::pair<size_t, size_t> DamageTracker::nearestMatch(size_t i, size_t j) const {
+    const size_t was = kept_.size() - i, now = next_.size() - j;
+    for (size_t skip = 1; skip <= kMaxSkip && skip < was + now; ++skip)
+        for (size_t a = skip > now ? skip - now : 0; a <= std::min(skip, was); ++a)
+            if (a < was && skip - a < now && kept_[i + a].samePixels(next_[j + skip - a])) return {a, skip - a};
+    return {was, now};
 }
 
 void DamageTracker::add(const PixelBox& box) {

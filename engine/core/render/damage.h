@@ -5,6 +5,7 @@
 // pixels is what a software rasteriser spends its time on.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/render/draw_list.h"
@@ -66,6 +67,9 @@ private:
         PixelBox box;
         [[nodiscard]] bool samePixels(const Drawn& o) const;
     };
+    // How far apart two equal commands are looked for where the lists part.
+    static constexpr size_t kMaxSkip = 160;
+    [[nodiscard]] std::pair<size_t, size_t> nearestMatch(size_t i, size_t j) const;
     void add(const PixelBox& box);
     void mergeOverlapping();
     void mergeCheapestPair();

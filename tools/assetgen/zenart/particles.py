@@ -80,14 +80,16 @@ def _definition(texture, blend, colours, **values):
 
 
 DEFINITIONS = {
-    # A few large, faint, slow lights drifting behind the picture.
+    # A few large, faint, slow lights drifting behind the picture. They change every
+    # frame on every shell screen and activity, so they are kept few and not too large:
+    # each one is drawn again, with all under and over it, every frame.
     "bgshine.plist": _definition(
         "particle_soft.png", ADDITIVE,
-        [(1, 0.95, 0.85, 0.16), (0, 0.05, 0.15, 0.06), (1, 0.85, 0.95, 0.0), (0, 0, 0, 0)],
-        maxParticles=18, particleLifespan=5.0, particleLifespanVariance=1.5, speed=12.0, speedVariance=6.0,
+        [(1, 0.95, 0.85, 0.2), (0, 0.05, 0.15, 0.06), (1, 0.85, 0.95, 0.0), (0, 0, 0, 0)],
+        maxParticles=8, particleLifespan=5.0, particleLifespanVariance=1.5, speed=12.0, speedVariance=6.0,
         angleVariance=180.0, sourcePositionVariancex=340.0, sourcePositionVariancey=460.0,
-        startParticleSize=150.0, startParticleSizeVariance=60.0, finishParticleSize=220.0,
-        finishParticleSizeVariance=60.0),
+        startParticleSize=120.0, startParticleSizeVariance=40.0, finishParticleSize=170.0,
+        finishParticleSizeVariance=40.0),
     # A short burst of stars and twinkles flying out and fading.
     "New_Event_Complete.plist": _definition(
         "particle_star.png", ADDITIVE,
