@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
-#include <tuple>
+#include <map>
+#include <ostream>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -15,7 +17,35 @@
 #include "tests/core/quad_fixture.h"
 
 namespace ze {
+
+void PrintTo(const PixelBox& b, std::ostream* os) { *os << "(" << b.x0 << "," << b.y0 << ")-(" << b.x1 << "," << b.y1 << ")"; }
+
 namespace {
+
+// The pixels a set of boxes holds, row by row as runs of columns: equal for any two
+// sets of boxes that hold the same pixels, however they are cut.
+using Rows = std::map<int, std::vector<std::pair<int, int>>>;
+Rows pixelsOf(const std::vector<PixelBox>& boxes) {
+    Rows rows;
+    for (const PixelBox& b : boxes)
+        for (int y = b.y0; y < b.y1; ++y) rows[y].push_back({b.x0, b.x1});
+    for (auto& [y, runs] : rows) {
+        std::sort(runs.begin(), runs.end());
+        std::vector<std::pair<int, int>> merged;
+        for (const auto& r : runs)
+            if (!merged.empty() && r.first <= merged.back().second)
+                merged.back().second = std::max(merged.back().second, r.second);
+            else
+                merged.push_back(r);
+        runs = merged;
+    }
+    return rows;
+}
+
+void expectDisjoint(const std::vector<PixelBox>& boxes) {
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << i << " " << j;
+}
 
 std::shared_ptr<Texture> image(const char* name) {
     Image img;
@@ -78,7 +108,7 @@ struct Change {
 TEST(Damage, OnlyTheBoxesOfChangedCommandsAreDrawnAgain) {
     const Change changes[] = {
         {"nothing", [](auto&) {}, {}},
-        {"one sprite moved a little: its old and new places, one box",
+        {"one sprite moved a little: its old and new places",
          [](auto& c) { c[1] = quad(104, 100, 40, 40); }, {{60, 60, 82, 80}}},
         {"one sprite moved far: two boxes", [](auto& c) { c[1] = quad(100, 600, 40, 40); },
          {{60, 60, 80, 80}, {60, 310, 80, 330}}},
@@ -114,16 +144,45 @@ TEST(Damage, OnlyTheBoxesOfChangedCommandsAreDrawnAgain) {
         EXPECT_FALSE(damage.compare(listOf(commands), halfSize())) << "the first frame is drawn whole";
         change.edit(commands);
         ASSERT_TRUE(damage.compare(listOf(commands), halfSize()));
-        std::vector<PixelBox> got = damage.boxes(), want = change.boxes;
-        const auto byCorner = [](const PixelBox& a, const PixelBox& b) {
-            return std::tie(a.x0, a.y0, a.x1, a.y1) < std::tie(b.x0, b.y0, b.x1, b.y1);
-        };
-        std::sort(got.begin(), got.end(), byCorner);
-        std::sort(want.begin(), want.end(), byCorner);
-        EXPECT_EQ(got, want);
+        EXPECT_EQ(pixelsOf(damage.boxes()), pixelsOf(change.boxes));
+        expectDisjoint(damage.boxes());
         for (size_t i = 0; i < commands.size(); ++i)
             EXPECT_EQ(damage.boxOf(i), pixelBoxOf(commands[i], halfSize())) << "command " << i;
     }
+}
+
+TEST(Damage, ChangesUnderAnUnchangedOpaqueQuadDrawnAfterThemAreHidden) {
+    // Sprite 1 (pixels 60..80) under an opaque square drawn last (pixels 50..100; it
+    // certainly replaces 51..99).
+    const DrawCommand cover = quad(80, 80, 100, 100);
+    const Change cases[] = {
+        {"moved under it: nothing", [](auto& c) { c[1] = quad(104, 100, 40, 40); }, {}},
+        {"moved partly out: the part out", [](auto& c) { c[1] = quad(150, 100, 40, 40); }, {{99, 60, 105, 80}}},
+        {"the square moved too: both boxes whole",
+         [&](auto& c) {
+             c[1] = quad(104, 100, 40, 40);
+             c.back() = quad(82, 80, 100, 100);
+         },
+         {{50, 50, 101, 100}}},
+    };
+    for (const Change& change : cases) {
+        SCOPED_TRACE(change.what);
+        DamageTracker damage;
+        auto commands = scene();
+        commands.push_back(cover);
+        (void)damage.compare(listOf(commands), halfSize());
+        change.edit(commands);
+        ASSERT_TRUE(damage.compare(listOf(commands), halfSize()));
+        EXPECT_EQ(pixelsOf(damage.boxes()), pixelsOf(change.boxes));
+    }
+    // Drawn before the sprite, the square hides nothing of it.
+    DamageTracker damage;
+    auto commands = scene();
+    commands.insert(commands.begin() + 1, cover);
+    (void)damage.compare(listOf(commands), halfSize());
+    commands[2] = quad(104, 100, 40, 40);
+    ASSERT_TRUE(damage.compare(listOf(commands), halfSize()));
+    EXPECT_EQ(pixelsOf(damage.boxes()), pixelsOf({{60, 60, 82, 80}}));
 }
 
 TEST(Damage, AClipChangeRedrawsWithinBothClips) {
@@ -135,7 +194,7 @@ TEST(Damage, AClipChangeRedrawsWithinBothClips) {
     (void)damage.compare(listOf(commands), halfSize());
     commands[1].clip = Rect(0, 0, 200, 100);
     ASSERT_TRUE(damage.compare(listOf(commands), halfSize()));
-    EXPECT_EQ(damage.boxes(), (std::vector<PixelBox>{{10, 10, 110, 60}}));
+    EXPECT_EQ(pixelsOf(damage.boxes()), pixelsOf({{10, 10, 110, 60}}));
 }
 
 TEST(Damage, AFadedOutSpriteTouchesNoPixelWhereverItGoes) {
@@ -175,26 +234,45 @@ TEST(Damage, TheWholeFrameIsDrawnWhenNothingUsableWasKept) {
     EXPECT_FALSE(damage.compare(listOf(scene()), moved)) << "the picture was overwritten";
 }
 
-TEST(Damage, ManyScatteredChangesFitInAFewDisjointBoxesCoveringThemAll) {
-    std::vector<DrawCommand> before{quad(0, 0, 768, 1024)}, after{quad(0, 0, 768, 1024)};
-    for (int i = 0; i < 30; ++i) {
-        const float x = float(i % 6) * 120 + 10, y = float(i / 6) * 200 + 10;
-        before.push_back(quad(x, y, 16, 16));
-        after.push_back(quad(x + 6, y, 16, 16));
-    }
-    DamageTracker damage;
-    (void)damage.compare(listOf(before), halfSize());
-    ASSERT_TRUE(damage.compare(listOf(after), halfSize()));
-    const auto& boxes = damage.boxes();
-    EXPECT_LE(boxes.size(), DamageTracker::kMaxBoxes);
-    for (size_t i = 0; i < boxes.size(); ++i)
-        for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << i << " " << j;
-    for (size_t k = 1; k < after.size(); ++k) {
-        for (const PixelBox& changed : {pixelBoxOf(before[k], halfSize()), pixelBoxOf(after[k], halfSize())}) {
-            int64_t covered = 0;
-            for (const PixelBox& b : boxes) covered += b.intersected(changed).area();
-            EXPECT_EQ(covered, changed.area()) << "sprite " << k;
+TEST(Damage, ManyChangesFitInAFewDisjointBoxesHoldingThemAll) {
+    struct Case {
+        const char* what;
+        int sprites, columns;
+        float stepX, stepY, size;
+        bool largeOverAll;  // then one large change over all of them
+    };
+    const Case cases[] = {
+        {"thirty small sprites moved all over", 30, 6, 120, 200, 16, false},
+        // Cut around each small box, the large one would leave more pieces than are kept.
+        {"twelve small ones and a large one over them", 12, 4, 150, 150, 20, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<DrawCommand> before{quad(0, 0, 768, 1024)}, after{quad(0, 0, 768, 1024)};
+        for (int i = 0; i < c.sprites; ++i) {
+            const float x = float(i % c.columns) * c.stepX + 40, y = float(i / c.columns) * c.stepY + 40;
+            before.push_back(quad(x, y, c.size, c.size));
+            after.push_back(quad(x + 5, y, c.size, c.size));
         }
+        if (c.largeOverAll) {
+            before.push_back(quad(20, 20, 10, 10));
+            after.push_back(quad(20, 20, 640, 480, kOther.get()));
+        }
+        DamageTracker damage;
+        (void)damage.compare(listOf(before), halfSize());
+        ASSERT_TRUE(damage.compare(listOf(after), halfSize()));
+        EXPECT_LE(damage.boxes().size(), DamageTracker::kMaxBoxes);
+        expectDisjoint(damage.boxes());
+        const Rows held = pixelsOf(damage.boxes());
+        for (size_t k = 1; k < after.size(); ++k)
+            for (const PixelBox& changed : {pixelBoxOf(before[k], halfSize()), pixelBoxOf(after[k], halfSize())})
+                for (int y = changed.y0; y < changed.y1; ++y) {
+                    const auto row = held.find(y);
+                    ASSERT_NE(row, held.end()) << "sprite " << k << " row " << y;
+                    EXPECT_TRUE(std::any_of(row->second.begin(), row->second.end(), [&](const auto& r) {
+                        return r.first <= changed.x0 && changed.x1 <= r.second;
+                    })) << "sprite " << k << " row " << y;
+                }
     }
 }
 

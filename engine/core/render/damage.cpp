@@ -4,59 +4,39 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/core/render/fill.h"
+#include "engine/core/render/cover.h"
 #include "engine/core/render/texture.h"
 
 namespace ze {
 
-PixelBox PixelBox::united(const PixelBox& o) const {
-    if (empty()) return o;
-    if (o.empty()) return *this;
-    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
-}
-
-PixelBox PixelBox::intersected(const PixelBox& o) const {
-    const PixelBox r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
-    return r.empty() ? PixelBox{} : r;
-}
-
 namespace {
 
-// A coordinate in pixels, held inside [lo, hi] so that no float turns into an out-of-range int.
-int pixel(double p, int lo, int hi) {
-    if (!(p >= lo)) return lo;  // NaN too
-    return p >= hi ? hi : int(p);
+// Takes `hole` out of the boxes; a box it cuts leaves up to four around it. Past a
+// few dozen boxes the rest stay as they are: false then, some may still overlap it.
+bool cut(std::vector<PixelBox>& boxes, const PixelBox& hole) {
+    constexpr size_t kMostPieces = 32;
+    bool whole = true;
+    for (size_t k = 0; k < boxes.size();) {
+        const PixelBox b = boxes[k];
+        if (!b.overlaps(hole)) {
+            ++k;
+            continue;
+        }
+        if (boxes.size() + 3 > kMostPieces) {
+            whole = false;
+            ++k;
+            continue;
+        }
+        boxes.erase(boxes.begin() + std::ptrdiff_t(k));
+        const int y0 = std::max(b.y0, hole.y0), y1 = std::min(b.y1, hole.y1);
+        for (const PixelBox& around : {PixelBox{b.x0, b.y0, b.x1, hole.y0}, PixelBox{b.x0, hole.y1, b.x1, b.y1},
+                                       PixelBox{b.x0, y0, hole.x0, y1}, PixelBox{hole.x1, y0, b.x1, y1}})
+            if (!around.empty()) boxes.insert(boxes.begin() + std::ptrdiff_t(k++), around);
+    }
+    return whole;
 }
 
 }  // namespace
-
-PixelBox pixelBoxOf(const DrawCommand& cmd, const PixelMapping& map) {
-    if (drawsNothing(cmd)) return {};
-    const PixelBox& b = map.bounds;
-    float minX = cmd.quad.v[0].pos.x, maxX = minX, minY = cmd.quad.v[0].pos.y, maxY = minY;
-    for (const Vertex& v : cmd.quad.v) {
-        if (std::isnan(v.pos.x) || std::isnan(v.pos.y)) return b;  // no telling where it lands
-        minX = std::min(minX, v.pos.x), maxX = std::max(maxX, v.pos.x);
-        minY = std::min(minY, v.pos.y), maxY = std::max(maxY, v.pos.y);
-    }
-    const auto toX = [&](float x) { return double(x * map.scaleX) + map.offsetX; };
-    const auto toY = [&](float y) { return double(y * map.scaleY) + map.offsetY; };
-    PixelBox box{pixel(std::floor(toX(minX)), b.x0, b.x1), pixel(std::floor(toY(minY)), b.y0, b.y1),
-                 pixel(std::ceil(toX(maxX)), b.x0, b.x1), pixel(std::ceil(toY(maxY)), b.y0, b.y1)};
-    if (cmd.clipped) {
-        // Rounded as the renderer rounds its scissor box: the nearest pixel, halves away from zero.
-        const Rect& c = cmd.clip;
-        const auto edge = [](float design, float scale, int offset, int lo, int hi) {
-            return pixel(std::round(double(design * scale)) + offset, lo, hi);
-        };
-        const PixelBox clip{edge(c.minX(), map.scaleX, map.offsetX, b.x0, b.x1),
-                            edge(c.minY(), map.scaleY, map.offsetY, b.y0, b.y1),
-                            edge(c.maxX(), map.scaleX, map.offsetX, b.x0, b.x1),
-                            edge(c.maxY(), map.scaleY, map.offsetY, b.y0, b.y1)};
-        box = box.intersected(clip);
-    }
-    return box.empty() ? PixelBox{} : box;
-}
 
 bool DamageTracker::Drawn::samePixels(const Drawn& o) const {
     if (box.empty() && o.box.empty()) return true;  // neither touches a pixel
@@ -68,43 +48,85 @@ bool DamageTracker::compare(const DrawList& list, const PixelMapping& map) {
     next_.clear();
     for (const DrawCommand& cmd : list.commands())
         next_.push_back({cmd.texture ? cmd.texture->id() : 0, cmd.blend, cmd.clipped, cmd.clipped ? cmd.clip : Rect{},
-                         cmd.quad, pixelBoxOf(cmd, map)});
+                         cmd.quad, pixelBoxOf(cmd, map), false, {}});
     boxes_.clear();
     bool partial = valid_ && map == map_;
-    const size_t was = kept_.size(), now = next_.size();
-    const auto changed = [&](const Drawn& d) {
-        add(d.box);
-        return mostlyChanged();
-    };
-    if (partial && was == now) {
-        // Same length: compared place by place, so a few moving sprites damage only their own boxes.
-        for (size_t i = 0; i < now && partial; ++i)
-            if (!kept_[i].samePixels(next_[i])) partial = !changed(kept_[i]) && !changed(next_[i]);
-    } else if (partial) {
-        // Commands came or went (an emitter's sparkles are born and die): both lists
-        // are walked together and, where they part, picked up again at the nearest
-        // pair of equal commands. Only what lies between is changed. Any pairing of
-        // equal commands in their order is exact: a pixel outside the changed boxes
-        // sees the same commands in the same order.
-        size_t i = 0, j = 0;
-        while (partial && i < was && j < now) {
-            if (kept_[i].samePixels(next_[j])) {
-                ++i, ++j;
-                continue;
-            }
-            const auto [skipKept, skipNext] = nearestMatch(i, j);
-            for (size_t k = i; k < i + skipKept && partial; ++k) partial = !changed(kept_[k]);
-            for (size_t k = j; k < j + skipNext && partial; ++k) partial = !changed(next_[k]);
-            i += skipKept, j += skipNext;
-        }
-        for (; partial && i < was; ++i) partial = !changed(kept_[i]);
-        for (; partial && j < now; ++j) partial = !changed(next_[j]);
+    map_ = map;
+    if (partial) {
+        pairUp();
+        partial = addUnhidden(list);
     }
     std::swap(kept_, next_);
-    map_ = map;
     valid_ = true;
     if (!partial) boxes_.clear();
     return partial;
+}
+
+// Pairs each command of the new list with an equal one of the old, in order. What
+// is left unpaired on either side changed; pairing any equal commands in their
+// order is exact, since a pixel outside the changed boxes then sees the same
+// commands in the same order.
+void DamageTracker::pairUp() {
+    changes_.clear();
+    paired_.clear();
+    const size_t was = kept_.size(), now = next_.size();
+    const auto pair = [&](size_t i, size_t j) {
+        next_[j].coverKnown = kept_[i].coverKnown;  // the same quad hides the same pixels
+        next_[j].cover = kept_[i].cover;
+        paired_.push_back(j);
+    };
+    const auto changed = [&](const Drawn& d) {
+        if (!d.box.empty()) changes_.push_back({d.box, paired_.size()});
+    };
+    if (was == now) {
+        // Same length: place by place, so a few moving sprites change only their own boxes.
+        for (size_t i = 0; i < now; ++i)
+            if (kept_[i].samePixels(next_[i]))
+                pair(i, i);
+            else
+                changed(kept_[i]), changed(next_[i]);
+        return;
+    }
+    // Commands came or went (an emitter's sparkles are born and die): where the lists
+    // part, they are picked up again at the nearest pair of equal commands.
+    size_t i = 0, j = 0;
+    while (i < was && j < now) {
+        if (kept_[i].samePixels(next_[j])) {
+            pair(i++, j++);
+            continue;
+        }
+        const auto [skipKept, skipNext] = nearestMatch(i, j);
+        for (size_t k = i; k < i + skipKept; ++k) changed(kept_[k]);
+        for (size_t k = j; k < j + skipNext; ++k) changed(next_[k]);
+        i += skipKept, j += skipNext;
+    }
+    for (; i < was; ++i) changed(kept_[i]);
+    for (; j < now; ++j) changed(next_[j]);
+}
+
+// A changed box, less what the unchanged opaque quads drawn after it hide (the
+// pixels under them are the same in both frames), becomes damage. False: so much
+// changed that the frame is drawn whole.
+bool DamageTracker::addUnhidden(const DrawList& list) {
+    for (const Change& change : changes_) {
+        pieces_.assign(1, change.box);
+        for (size_t p = change.pairedBefore; p < paired_.size() && !pieces_.empty(); ++p) {
+            Drawn& over = next_[paired_[p]];
+            if (!std::any_of(pieces_.begin(), pieces_.end(), [&](const PixelBox& b) { return b.overlaps(over.box); }))
+                continue;
+            if (!over.coverKnown) {
+                opaqueCover(list.commands()[paired_[p]], map_, over.cover);
+                over.coverKnown = true;
+            }
+            // What a cut leaves uncut is only drawn again for nothing.
+            for (size_t c = 0; c < over.cover.count; ++c) (void)cut(pieces_, over.cover.box[c]);
+        }
+        for (const PixelBox& piece : pieces_) {
+            add(piece);
+            if (mostlyChanged()) return false;
+        }
+    }
+    return true;
 }
 
 // The smallest skip a + b such that kept_[i + a] and next_[j + b] draw the same, within
@@ -117,17 +139,27 @@ std::pair<size_t, size_t> DamageTracker::nearestMatch(size_t i, size_t j) const 
     return {was, now};
 }
 
+// Boxes drawn one after another must not overlap, or the pixels they share would be
+// drawn twice: only what no box holds yet is added. Past kMaxBoxes, the boxes
+// nearest to one another become one.
 void DamageTracker::add(const PixelBox& box) {
     if (box.empty()) return;
-    boxes_.push_back(box);
-    mergeOverlapping();
-    if (boxes_.size() > kMaxBoxes) {
+    fresh_.assign(1, box);
+    bool apart = true;
+    for (size_t i = 0; i < boxes_.size() && !fresh_.empty() && apart; ++i) apart = cut(fresh_, boxes_[i]);
+    if (apart) {
+        boxes_.insert(boxes_.end(), fresh_.begin(), fresh_.end());
+    } else {
+        boxes_.push_back(box);
+        mergeOverlapping();
+    }
+    while (boxes_.size() > kMaxBoxes) {
         mergeCheapestPair();
         mergeOverlapping();
     }
 }
 
-// Boxes drawn one after another must not overlap, or the pixels they share would be drawn twice.
+// A merged box may overlap others: they are merged into it.
 void DamageTracker::mergeOverlapping() {
     for (bool merged = true; merged;) {
         merged = false;

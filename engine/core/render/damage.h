@@ -8,40 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/render/cover.h"
 #include "engine/core/render/draw_list.h"
+#include "engine/core/render/pixel_box.h"
 
 namespace ze {
-
-// Output pixels, half-open: x0 <= x < x1, y0 <= y < y1 (rows counted from the bottom, as GL does).
-struct PixelBox {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    [[nodiscard]] bool empty() const { return x1 <= x0 || y1 <= y0; }
-    [[nodiscard]] int64_t area() const { return empty() ? 0 : int64_t(x1 - x0) * (y1 - y0); }
-    [[nodiscard]] bool overlaps(const PixelBox& o) const {
-        return !empty() && !o.empty() && x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
-    }
-    [[nodiscard]] PixelBox united(const PixelBox& o) const;
-    [[nodiscard]] PixelBox intersected(const PixelBox& o) const;
-    bool operator==(const PixelBox&) const = default;
-};
-
-// Design space to output pixels: pixel = design * scale + offset, inside `bounds`
-// (the viewport: nothing is drawn outside it).
-struct PixelMapping {
-    float scaleX = 1, scaleY = 1;
-    int offsetX = 0, offsetY = 0;
-    PixelBox bounds;
-    bool operator==(const PixelMapping&) const = default;
-};
-
-// The pixels a command can touch: its quad's bounds, rounded outwards, within its
-// clip (rounded as a scissor box is) and the mapping's bounds; none when it draws nothing.
-[[nodiscard]] PixelBox pixelBoxOf(const DrawCommand& cmd, const PixelMapping& map);
 
 class DamageTracker {
 public:
     // Few boxes: each costs the renderer one more pass over the commands it meets.
-    static constexpr size_t kMaxBoxes = 8;
+    static constexpr size_t kMaxBoxes = 16;
     // When the changed boxes reach this share of the frame, drawing it whole is as cheap.
     static constexpr double kWholeShare = 0.6;
 
@@ -65,8 +41,18 @@ private:
         Rect clip;
         Quad quad;
         PixelBox box;
+        // The pixels it hides (found when first needed, kept while it stays the same).
+        bool coverKnown = false;
+        CoverBands cover;
         [[nodiscard]] bool samePixels(const Drawn& o) const;
     };
+    // A changed command's box, and how many unchanged commands come before it.
+    struct Change {
+        PixelBox box;
+        size_t pairedBefore;
+    };
+    void pairUp();
+    [[nodiscard]] bool addUnhidden(const DrawList& list);
     // How far apart two equal commands are looked for where the lists part.
     static constexpr size_t kMaxSkip = 160;
     [[nodiscard]] std::pair<size_t, size_t> nearestMatch(size_t i, size_t j) const;
@@ -76,7 +62,9 @@ private:
     [[nodiscard]] bool mostlyChanged() const;
 
     std::vector<Drawn> kept_, next_;
-    std::vector<PixelBox> boxes_;
+    std::vector<Change> changes_;
+    std::vector<size_t> paired_;  // indices into next_ of the commands unchanged since the last frame
+    std::vector<PixelBox> boxes_, pieces_, fresh_;
     PixelMapping map_;
     bool valid_ = false;
 };

@@ -4,6 +4,29 @@
 
 namespace ze {
 
+namespace {
+
+std::vector<RowSpan> longestOpaqueRuns(const Image& img) {
+    std::vector<RowSpan> rows(size_t(img.height));
+    bool any = false;
+    for (int y = 0; y < img.height; ++y) {
+        RowSpan& best = rows[size_t(y)];
+        for (int x = 0, start = -1; x <= img.width; ++x) {
+            const bool opaque = x < img.width && img.at(x, y)[3] == 255;
+            if (opaque && start < 0) start = x;
+            if (!opaque && start >= 0) {
+                if (x - 1 - start > best.last - best.first) best = {start, x - 1};
+                start = -1;
+            }
+        }
+        any = any || !best.empty();
+    }
+    if (!any) rows.clear();
+    return rows;
+}
+
+}  // namespace
+
 PixelTraits describePixels(const Image& img) {
     PixelTraits t;
     t.opaque = !img.empty();
@@ -28,6 +51,7 @@ PixelTraits describePixels(const Image& img) {
         full = full && row.first == 0 && row.last == img.width - 1;
     }
     if (full) t.visibleRows.clear();
+    t.opaqueRows = longestOpaqueRuns(img);
     return t;
 }
 

@@ -27,6 +27,9 @@ struct PixelTraits {
     bool singleColour = false;  // every pixel is the same
     // Row by row, top first; empty when every row is full (nothing to leave out).
     std::vector<RowSpan> visibleRows;
+    // Row by row, top first, the longest run of fully opaque pixels; empty when the
+    // image is opaque (all of it is) or has no opaque pixel.
+    std::vector<RowSpan> opaqueRows;
 };
 
 // A decoded image, premultiplied, with its traits.

@@ -44,6 +44,12 @@ public:
         settle();
         return traits_.visibleRows;
     }
+    // Row by row, the longest run of fully opaque pixels (top row first); empty when
+    // the image is opaque() or has no opaque pixel.
+    [[nodiscard]] const std::vector<RowSpan>& opaqueRows() const {
+        settle();
+        return traits_.opaqueRows;
+    }
     // Backend data (a GPU texture); freed with the texture.
     std::shared_ptr<void> backend;
 

@@ -8,7 +8,7 @@
 // drawing would leave as it was, so the picture is the same to the bit.
 #include <cstddef>
 
-#include "engine/core/render/damage.h"
+#include "engine/core/render/pixel_box.h"
 
 namespace ze {
 
