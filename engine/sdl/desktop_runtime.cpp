@@ -53,9 +53,8 @@ constexpr const char* kNoDisplayHint =
 
 class DesktopRuntime {
 public:
-    DesktopRuntime(Application& app, const RuntimeOptions& opts, sdl::DesktopWindow window,
-                   std::optional<sdl::DeviceOpening> audio)
-        : app_(app), opts_(opts), window_(std::move(window)), audioOpening_(std::move(audio)) {}
+    DesktopRuntime(Application& app, const RuntimeOptions& opts, sdl::DesktopWindow window)
+        : app_(app), opts_(opts), window_(std::move(window)) {}
 
     int run();
     // The audio device's closing, begun when the run ended; it must be over before SDL quits.
@@ -95,6 +94,10 @@ int DesktopRuntime::run() {
     startupPhases.mark("launch");
     if (launched) sdl::attachRenderer(window_);
     startupPhases.mark("renderer");
+    // The device opens while the first frames are drawn. Not sooner: SDL's hints are
+    // not safe across threads, and making the window and its renderer adds to them
+    // while the audio start-up reads them.
+    if (launched) audioOpening_.emplace();
     engine.textures().setDecodeAhead(false);
     if (!launched) {
         notice("the application did not launch");
@@ -267,14 +270,12 @@ int runDesktop(Application& app, const RuntimeOptions& opts) {
         return kNoDisplayStatus;
     }
     startupPhases.mark("video");
-    // The device opens while the window, the launch and the first frame are made.
+    // Sounds asked for before the device is open are held for it.
     Engine::get().audio().holdUntilBackend();
-    std::optional<sdl::DeviceOpening> audio(std::in_place);
     auto window = sdl::openWindow("Zenthora", opts.window, app.contextAttributes());
     startupPhases.mark("window");
     if (!window) {
         notice("no display: cannot open a window (SDL says %s); --headless runs without one", SDL_GetError());
-        audio.reset();
         Engine::get().audio().setBackend(nullptr);
         SDL_Quit();
         return kNoDisplayStatus;
@@ -283,7 +284,7 @@ int runDesktop(Application& app, const RuntimeOptions& opts) {
     int status = 0;
     std::future<void> audioClosing;
     {
-        DesktopRuntime runtime(app, opts, std::move(*window), std::move(audio));
+        DesktopRuntime runtime(app, opts, std::move(*window));
         status = runtime.run();
         audioClosing = runtime.takeAudioClosing();
     }
