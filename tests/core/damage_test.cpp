@@ -112,6 +112,12 @@ TEST(Damage, OnlyTheBoxesOfChangedCommandsAreDrawnAgain) {
          [](auto& c) { c[1] = quad(104, 100, 40, 40); }, {{60, 60, 82, 80}}},
         {"one sprite moved far: two boxes", [](auto& c) { c[1] = quad(100, 600, 40, 40); },
          {{60, 60, 80, 80}, {60, 310, 80, 330}}},
+        {"two changes side by side: one box, the pixel between them too",
+         [](auto& c) {
+             c[1] = quad(104, 100, 40, 40);
+             c.insert(c.begin() + 2, quad(146, 100, 4, 40));
+         },
+         {{60, 60, 85, 80}}},
         {"another picture in the same place", [](auto& c) { c[2].texture = kOther.get(); }, {{260, 60, 280, 80}}},
         {"a fainter tint", [](auto& c) { c[3].quad.v[0].a = 200; }, {{160, 410, 180, 430}}},
         {"another blend", [](auto& c) { c[3].blend = BlendMode::Additive; }, {{160, 410, 180, 430}}},

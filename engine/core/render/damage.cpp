@@ -55,6 +55,7 @@ bool DamageTracker::compare(const DrawList& list, const PixelMapping& map) {
     if (partial) {
         pairUp();
         partial = addUnhidden(list);
+        if (partial) mergeNearby();
     }
     std::swap(kept_, next_);
     valid_ = true;
@@ -153,10 +154,7 @@ void DamageTracker::add(const PixelBox& box) {
         boxes_.push_back(box);
         mergeOverlapping();
     }
-    while (boxes_.size() > kMaxBoxes) {
-        mergeCheapestPair();
-        mergeOverlapping();
-    }
+    while (boxes_.size() > kMaxBoxes) merge(cheapestPair());
 }
 
 // A merged box may overlap others: they are merged into it.
@@ -173,17 +171,31 @@ void DamageTracker::mergeOverlapping() {
     }
 }
 
-// The two boxes whose union adds the fewest pixels become one.
-void DamageTracker::mergeCheapestPair() {
-    size_t bi = 0, bj = 1;
-    int64_t best = -1;
+DamageTracker::Pair DamageTracker::cheapestPair() const {
+    Pair best{0, 1, -1};
     for (size_t i = 0; i < boxes_.size(); ++i)
         for (size_t j = i + 1; j < boxes_.size(); ++j) {
             const int64_t extra = boxes_[i].united(boxes_[j]).area() - boxes_[i].area() - boxes_[j].area();
-            if (best < 0 || extra < best) best = extra, bi = i, bj = j;
+            if (best.extra < 0 || extra < best.extra) best = {i, j, extra};
         }
-    boxes_[bi] = boxes_[bi].united(boxes_[bj]);
-    boxes_.erase(boxes_.begin() + std::ptrdiff_t(bj));
+    return best;
+}
+
+void DamageTracker::merge(const Pair& pair) {
+    boxes_[pair.i] = boxes_[pair.i].united(boxes_[pair.j]);
+    boxes_.erase(boxes_.begin() + std::ptrdiff_t(pair.j));
+    mergeOverlapping();
+}
+
+// Each box costs a pass of its own: boxes close enough to cost few more pixels
+// as one are drawn as one.
+void DamageTracker::mergeNearby() {
+    const auto worth = int64_t(kWorthABox * double(map_.bounds.area()));
+    while (boxes_.size() > 1) {
+        const Pair p = cheapestPair();
+        if (p.extra > worth) return;
+        merge(p);
+    }
 }
 
 bool DamageTracker::mostlyChanged() const {

@@ -16,10 +16,13 @@ namespace ze {
 
 class DamageTracker {
 public:
-    // Few boxes: each costs the renderer one more pass over the commands it meets.
+    // Few boxes: each costs the renderer one more pass over the commands it meets
+    // (on a software rasteriser with many threads, about as much as 2 % of the frame).
     static constexpr size_t kMaxBoxes = 16;
     // When the changed boxes reach this share of the frame, drawing it whole is as cheap.
     static constexpr double kWholeShare = 0.6;
+    // Two boxes whose union adds less than this share of the frame are drawn as one.
+    static constexpr double kWorthABox = 0.005;
 
     // Compares `list` with the list compared last time and keeps it for next time.
     // False: draw the whole frame (nothing kept, another mapping, or too much changed).
@@ -58,7 +61,13 @@ private:
     [[nodiscard]] std::pair<size_t, size_t> nearestMatch(size_t i, size_t j) const;
     void add(const PixelBox& box);
     void mergeOverlapping();
-    void mergeCheapestPair();
+    struct Pair {
+        size_t i, j;
+        int64_t extra;  // pixels their union adds
+    };
+    [[nodiscard]] Pair cheapestPair() const;
+    void merge(const Pair& pair);
+    void mergeNearby();
     [[nodiscard]] bool mostlyChanged() const;
 
     std::vector<Drawn> kept_, next_;

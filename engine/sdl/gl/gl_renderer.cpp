@@ -265,8 +265,7 @@ void GlRenderer::drawChanges(const Frame& frame) {
         drawLayer(list);
     } else {
         gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
-        const bool covered = firstCoversFrame(frame);
-        for (const PixelBox& box : damage_.boxes()) drawBox(frame, box, covered);
+        drawBoxes(frame);
     }
     if (options_.presents) {
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -274,19 +273,23 @@ void GlRenderer::drawChanges(const Frame& frame) {
     }
 }
 
-void GlRenderer::drawBox(const Frame& frame, const PixelBox& box, bool covered) {
+// The changed boxes are disjoint, so they may be cleared first and then drawn in
+// one upload, each batch cut to its box with the scissor.
+void GlRenderer::drawBoxes(const Frame& frame) {
     const Api& gl = api_;
-    gl.Enable(GL_SCISSOR_TEST);
-    gl.Scissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-    if (!covered) {
+    if (!firstCoversFrame(frame)) {
         const float a = frame.clear[3];
         gl.ClearColor(frame.clear[0] * a, frame.clear[1] * a, frame.clear[2] * a, a);
-        gl.Clear(GL_COLOR_BUFFER_BIT);
+        gl.Enable(GL_SCISSOR_TEST);
+        for (const PixelBox& box : damage_.boxes()) {
+            gl.Scissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+            gl.Clear(GL_COLOR_BUFFER_BIT);
+        }
     }
-    box_ = &box;
-    collect(frame.layers[0].list, &box);
+    vertices_.clear();
+    batches_.clear();
+    for (const PixelBox& box : damage_.boxes()) collect(frame.layers[0].list, &box);
     submit();
-    box_ = nullptr;
 }
 
 // The design is drawn into the frame's viewport (output pixels, origin top-left;
@@ -353,6 +356,8 @@ GlRenderer::Key GlRenderer::keyOf(const DrawCommand& cmd) const {
 }
 
 void GlRenderer::drawLayer(const DrawList& list) {
+    vertices_.clear();
+    batches_.clear();
     collect(list);
     submit();
 }
@@ -360,19 +365,19 @@ void GlRenderer::drawLayer(const DrawList& list) {
 // The quads go straight into one vertex array, in draw order, cut into batches
 // where the state must change.
 void GlRenderer::collect(const DrawList& list, const PixelBox* only) {
-    vertices_.clear();
-    batches_.clear();
     const auto& commands = list.commands();
     for (size_t i = 0; i < commands.size(); ++i) {
         if (only && !damage_.boxOf(i).overlaps(*only)) continue;
         const DrawCommand& cmd = commands[i];
         if (drawsNothing(cmd)) continue;
-        const Key key = keyOf(cmd);
+        Key key = keyOf(cmd);
+        if (only) key.boxed = true, key.box = *only;
         const size_t quad = vertices_.size() / 4;
         vertices_.insert(vertices_.end(), std::begin(cmd.quad.v), std::end(cmd.quad.v));
         if (options_.trim && visibleBands(cmd, map_, bands_)) {
-            // The same quad once per band, each cut to its band.
+            // The same quad once per band, each cut to its band (those in the box).
             for (size_t b = 0; b < bands_.count; ++b) {
+                if (only && !bands_.box[b].overlaps(*only)) continue;
                 Key cut = key;
                 cut.trimmed = true;
                 cut.trim = bands_.box[b];
@@ -424,10 +429,11 @@ void GlRenderer::apply(const Key& key, const Key* previous) {
         }
     }
     if (!previous || previous->clipped != key.clipped || !(previous->clip == key.clip) ||
-        previous->trimmed != key.trimmed || !(previous->trim == key.trim)) {
+        previous->trimmed != key.trimmed || !(previous->trim == key.trim) || previous->boxed != key.boxed ||
+        !(previous->box == key.box)) {
         // The scissor is the command's clip and band, within the changed box being redrawn.
         std::optional<PixelBox> scissor;
-        if (box_) scissor = *box_;
+        if (key.boxed) scissor = key.box;
         if (key.trimmed) scissor = scissor ? scissor->intersected(key.trim) : key.trim;
         int r[4];
         clipShows_ = !key.clipped || clipToPixels(key.clip, r);

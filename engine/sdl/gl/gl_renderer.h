@@ -51,6 +51,8 @@ private:
         Rect clip;
         bool trimmed = false;  // drawn only within `trim`, the rest of its quad transparent
         PixelBox trim;
+        bool boxed = false;  // a changed box redrawn over the kept picture: drawn only within `box`
+        PixelBox box;
         bool operator==(const Key&) const = default;
     };
     struct Batch {
@@ -80,11 +82,12 @@ private:
     void placeViewport(const Rect& viewport);
     void drawWhole(const Frame& frame);
     void drawChanges(const Frame& frame);
-    void drawBox(const Frame& frame, const PixelBox& box, bool covered);
+    void drawBoxes(const Frame& frame);
     [[nodiscard]] bool firstCoversFrame(const Frame& frame);
     void clearFrame(const Frame& frame);
     void drawLayer(const DrawList& list);
-    // Only the commands that can touch `only`, when given (damage_ holds their boxes).
+    // Adds the list's quads and batches; only the commands that can touch `only`,
+    // when given (damage_ holds their boxes), cut to it.
     void collect(const DrawList& list, const PixelBox* only = nullptr);
     void submit();
     void apply(const Key& key, const Key* previous);
@@ -116,7 +119,6 @@ private:
     Target canvas_;
     DamageTracker damage_;  // what changed since the picture kept
     Surroundings surroundings_;
-    const PixelBox* box_ = nullptr;  // the changed box being redrawn, if any
     bool inCanvas_ = false;  // the last frame is in canvas_, not in the window
 
     // Per frame, reused: their capacity stays once warmed up.
