@@ -23,11 +23,6 @@ PixelRun centresWithin(double lo, double hi) {
     return {int(std::max(first, -1e9)), int(std::min(end, 1e9))};
 }
 
-bool upright(const Quad& q) {
-    return q.v[0].pos.y == q.v[1].pos.y && q.v[2].pos.y == q.v[3].pos.y && q.v[0].pos.x == q.v[2].pos.x &&
-           q.v[1].pos.x == q.v[3].pos.x;
-}
-
 }  // namespace
 
 void opaqueCover(const DrawCommand& cmd, const PixelMapping& map, CoverBands& out) {

@@ -1,7 +1,6 @@
 #include "engine/core/render/damage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "engine/core/render/cover.h"

@@ -16,8 +16,8 @@ namespace ze {
 
 class DamageTracker {
 public:
-    // Few boxes: each costs the renderer one more pass over the commands it meets
-    // (on a software rasteriser with many threads, about as much as 2 % of the frame).
+    // Few boxes: each costs the renderer a pass of its own (on a software rasteriser,
+    // about as much as drawing 0.5 % of the frame on two threads, 2 % on fifteen).
     static constexpr size_t kMaxBoxes = 16;
     // When the changed boxes reach this share of the frame, drawing it whole is as cheap.
     static constexpr double kWholeShare = 0.6;

@@ -26,6 +26,12 @@ struct Quad {
     Vertex v[4];  // bottom-left, bottom-right, top-left, top-right
 };
 
+// Not turned: its edges run along the axes.
+[[nodiscard]] inline bool upright(const Quad& q) {
+    return q.v[0].pos.y == q.v[1].pos.y && q.v[2].pos.y == q.v[3].pos.y && q.v[0].pos.x == q.v[2].pos.x &&
+           q.v[1].pos.x == q.v[3].pos.x;
+}
+
 struct DrawCommand {
     const Texture* texture = nullptr;  // nullptr: a flat-coloured quad
     BlendMode blend = BlendMode::Normal;

@@ -13,12 +13,6 @@ constexpr float kPixelSlack = 1.0f / 256;
 bool near(float a, float b) { return std::fabs(a - b) <= kPixelSlack; }
 bool onPixel(float p) { return near(p, std::round(p)); }
 
-// Corners are bottom-left, bottom-right, top-left, top-right.
-bool upright(const Quad& q) {
-    return q.v[0].pos.y == q.v[1].pos.y && q.v[2].pos.y == q.v[3].pos.y && q.v[0].pos.x == q.v[2].pos.x &&
-           q.v[1].pos.x == q.v[3].pos.x;
-}
-
 // The texture coordinates run over the whole image once, along the quad's edges.
 bool wholeImage(const Quad& q) {
     const Vertex& bl = q.v[0];

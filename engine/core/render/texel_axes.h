@@ -15,8 +15,7 @@ namespace ze::texel_axes {
 constexpr double kReach = 2;
 
 [[nodiscard]] inline bool uprightAlongEdges(const Quad& q) {
-    return q.v[0].pos.y == q.v[1].pos.y && q.v[2].pos.y == q.v[3].pos.y && q.v[0].pos.x == q.v[2].pos.x &&
-           q.v[1].pos.x == q.v[3].pos.x && q.v[0].u == q.v[2].u && q.v[1].u == q.v[3].u && q.v[0].v == q.v[1].v &&
+    return upright(q) && q.v[0].u == q.v[2].u && q.v[1].u == q.v[3].u && q.v[0].v == q.v[1].v &&
            q.v[2].v == q.v[3].v && q.v[0].pos.x != q.v[1].pos.x && q.v[0].pos.y != q.v[2].pos.y &&
            q.v[0].u != q.v[1].u && q.v[0].v != q.v[2].v;
 }
