@@ -242,9 +242,9 @@ void GlRenderer::drawWhole(const Frame& frame) {
     }
 }
 
-// One scene over the picture kept from the frame before: only the pixels whose
-// commands changed are drawn again, each changed box on its own with the scissor.
-// What a box shows is exactly what drawing the whole frame would put there.
+// One scene over the picture kept from the frame before: only the boxes of pixels
+// whose commands changed are drawn again. What a box shows is exactly what drawing
+// the whole frame would put there.
 void GlRenderer::drawChanges(const Frame& frame) {
     const Api& gl = api_;
     Surroundings now;
@@ -288,6 +288,7 @@ void GlRenderer::drawBoxes(const Frame& frame) {
     }
     vertices_.clear();
     batches_.clear();
+    forgetBands(frame.layers[0].list);
     for (const PixelBox& box : damage_.boxes()) collect(frame.layers[0].list, &box);
     submit();
 }
@@ -358,6 +359,7 @@ GlRenderer::Key GlRenderer::keyOf(const DrawCommand& cmd) const {
 void GlRenderer::drawLayer(const DrawList& list) {
     vertices_.clear();
     batches_.clear();
+    forgetBands(list);
     collect(list);
     submit();
 }
@@ -374,13 +376,13 @@ void GlRenderer::collect(const DrawList& list, const PixelBox* only) {
         if (only) key.boxed = true, key.box = *only;
         const size_t quad = vertices_.size() / 4;
         vertices_.insert(vertices_.end(), std::begin(cmd.quad.v), std::end(cmd.quad.v));
-        if (options_.trim && visibleBands(cmd, map_, bands_)) {
+        if (const VisibleBands* bands = bandsOf(i, cmd)) {
             // The same quad once per band, each cut to its band (those in the box).
-            for (size_t b = 0; b < bands_.count; ++b) {
-                if (only && !bands_.box[b].overlaps(*only)) continue;
+            for (size_t b = 0; b < bands->count; ++b) {
+                if (only && !bands->box[b].overlaps(*only)) continue;
                 Key cut = key;
                 cut.trimmed = true;
-                cut.trim = bands_.box[b];
+                cut.trim = bands->box[b];
                 batches_.push_back({cut, quad, 1});
             }
             continue;
@@ -388,6 +390,20 @@ void GlRenderer::collect(const DrawList& list, const PixelBox* only) {
         if (batches_.empty() || !(batches_.back().key == key)) batches_.push_back({key, quad, 0});
         ++batches_.back().quads;
     }
+}
+
+// The bands command i of the list being drawn is cut into, nullptr: drawn whole.
+// Found once a frame, however many changed boxes the command meets.
+const VisibleBands* GlRenderer::bandsOf(size_t i, const DrawCommand& cmd) {
+    if (!options_.trim) return nullptr;
+    if (bandsFound_[i] == Bands::Unknown)
+        bandsFound_[i] = visibleBands(cmd, map_, bands_[i]) ? Bands::Cut : Bands::Whole;
+    return bandsFound_[i] == Bands::Cut ? &bands_[i] : nullptr;
+}
+
+void GlRenderer::forgetBands(const DrawList& list) {
+    bandsFound_.assign(list.size(), Bands::Unknown);
+    if (bands_.size() < list.size()) bands_.resize(list.size());
 }
 
 void GlRenderer::submit() {

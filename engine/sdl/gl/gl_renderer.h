@@ -89,6 +89,8 @@ private:
     // Adds the list's quads and batches; only the commands that can touch `only`,
     // when given (damage_ holds their boxes), cut to it.
     void collect(const DrawList& list, const PixelBox* only = nullptr);
+    [[nodiscard]] const VisibleBands* bandsOf(size_t i, const DrawCommand& cmd);
+    void forgetBands(const DrawList& list);
     void submit();
     void apply(const Key& key, const Key* previous);
     void drawQuads(size_t firstQuad, size_t quads);
@@ -129,7 +131,10 @@ private:
     int view_[4] = {0, 0, 0, 0};  // x, y (from the bottom), width, height in output pixels
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
-    VisibleBands bands_;
+    // Per command of the list being drawn: whether it is cut into bands, and which.
+    enum class Bands : uint8_t { Unknown, Whole, Cut };
+    std::vector<Bands> bandsFound_;
+    std::vector<VisibleBands> bands_;
     bool textureBound_ = true, clipShows_ = true, drawable_ = true;  // of the batch being drawn
 };
 
