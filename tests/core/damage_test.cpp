@@ -137,8 +137,14 @@ TEST(Damage, OnlyTheBoxesOfChangedCommandsAreDrawnAgain) {
              c.insert(c.begin() + 2, quad(500, 300, 20, 20));
          },
          {{60, 60, 80, 80}, {260, 60, 282, 80}, {260, 160, 270, 170}}},
-        {"two sprites swapped in the draw order",
-         [](auto& c) { std::swap(c[1], c[2]); }, {{60, 60, 80, 80}, {260, 60, 280, 80}}},
+        {"a sprite born near the start and the last one gone: the list keeps its length, the ones between stay",
+         [](auto& c) {
+             c.insert(c.begin() + 1, quad(700, 0, 20, 20));
+             c.pop_back();
+         },
+         {{360, 10, 370, 20}, {160, 410, 180, 430}}},
+        {"two sprites swapped in the draw order: the one that changed places in it",
+         [](auto& c) { std::swap(c[1], c[2]); }, {{60, 60, 80, 80}}},
         {"only the z-order and tree order numbers", [](auto& c) { c[1].globalZ = 5, c[2].order = 99; }, {}},
         {"a sprite faded out to nothing", [](auto& c) { fadeOut(c[2]); }, {{260, 60, 280, 80}}},
 
@@ -214,6 +220,19 @@ TEST(Damage, AFadedOutSpriteTouchesNoPixelWhereverItGoes) {
     commands[2] = quad(500, 100, 40, 40);  // back in sight
     ASSERT_TRUE(damage.compare(listOf(commands), halfSize()));
     EXPECT_EQ(damage.boxes(), (std::vector<PixelBox>{{260, 60, 280, 80}}));
+}
+
+// Sprites that touch no pixel all draw the same (nothing): pairing the lists on them
+// would leave unchanged sprites beside them unpaired.
+TEST(Damage, SpritesTouchingNoPixelAreNoPlaceToPairTheListsOn) {
+    DamageTracker damage;
+    auto faded = quad(300, 800, 40, 40);
+    fadeOut(faded);
+    (void)damage.compare(listOf({quad(0, 0, 768, 1024), quad(100, 100, 40, 40), quad(500, 100, 40, 40), faded}),
+                         halfSize());
+    ASSERT_TRUE(damage.compare(
+        listOf({quad(0, 0, 768, 1024), quad(104, 100, 40, 40), faded, faded, quad(500, 100, 40, 40)}), halfSize()));
+    EXPECT_EQ(pixelsOf(damage.boxes()), pixelsOf({{60, 60, 82, 80}})) << "only the sprite that moved";
 }
 
 TEST(Damage, TheWholeFrameIsDrawnWhenNothingUsableWasKept) {

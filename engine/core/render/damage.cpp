@@ -43,11 +43,27 @@ bool DamageTracker::Drawn::samePixels(const Drawn& o) const {
            std::memcmp(&quad, &o.quad, sizeof quad) == 0;
 }
 
+// Equal for any two commands that touch pixels and draw the same: FNV-1a over the
+// fields samePixels() compares.
+uint64_t DamageTracker::Drawn::keyOf() const {
+    uint64_t h = 14695981039346656037ull;
+    const auto mix = [&h](const void* p, size_t n) {
+        for (size_t k = 0; k < n; ++k) h = (h ^ static_cast<const unsigned char*>(p)[k]) * 1099511628211ull;
+    };
+    mix(&texture, sizeof texture);
+    mix(&blend, sizeof blend);
+    mix(&clipped, sizeof clipped);
+    if (clipped) mix(&clip, sizeof clip);
+    mix(&quad, sizeof quad);
+    return h;
+}
+
 bool DamageTracker::compare(const DrawList& list, const PixelMapping& map) {
     next_.clear();
     for (const DrawCommand& cmd : list.commands())
         next_.push_back({cmd.texture ? cmd.texture->id() : 0, cmd.blend, cmd.clipped, cmd.clipped ? cmd.clip : Rect{},
-                         cmd.quad, pixelBoxOf(cmd, map), false, {}});
+                         cmd.quad, pixelBoxOf(cmd, map), 0, false, {}});
+    for (Drawn& d : next_) d.key = d.keyOf();
     boxes_.clear();
     bool partial = valid_ && map == map_;
     map_ = map;
@@ -65,34 +81,33 @@ bool DamageTracker::compare(const DrawList& list, const PixelMapping& map) {
 // Pairs each command of the new list with an equal one of the old, in order. What
 // is left unpaired on either side changed; pairing any equal commands in their
 // order is exact, since a pixel outside the changed boxes then sees the same
-// commands in the same order.
+// commands in the same order. Where the lists part (a sprite moved, an emitter's
+// sparkle was born or died), they are picked up again at the nearest pair of equal
+// commands, so one command coming and another going elsewhere leaves every command
+// between paired. Commands that touch no pixel are passed over on both sides: they
+// change nothing, and as they all draw the same (nothing) they would pair across
+// unrelated parts of the lists.
 void DamageTracker::pairUp() {
     changes_.clear();
     paired_.clear();
-    const size_t was = kept_.size(), now = next_.size();
-    const auto pair = [&](size_t i, size_t j) {
-        next_[j].coverKnown = kept_[i].coverKnown;  // the same quad hides the same pixels
-        next_[j].cover = kept_[i].cover;
-        paired_.push_back(j);
-    };
+    keptByKey_.clear();
+    for (size_t i = 0; i < kept_.size(); ++i)
+        keptByKey_.push_back({kept_[i].key, i});
+    std::sort(keptByKey_.begin(), keptByKey_.end());
     const auto changed = [&](const Drawn& d) {
         if (!d.box.empty()) changes_.push_back({d.box, paired_.size()});
     };
-    if (was == now) {
-        // Same length: place by place, so a few moving sprites change only their own boxes.
-        for (size_t i = 0; i < now; ++i)
-            if (kept_[i].samePixels(next_[i]))
-                pair(i, i);
-            else
-                changed(kept_[i]), changed(next_[i]);
-        return;
-    }
-    // Commands came or went (an emitter's sparkles are born and die): where the lists
-    // part, they are picked up again at the nearest pair of equal commands.
+    const size_t was = kept_.size(), now = next_.size();
     size_t i = 0, j = 0;
-    while (i < was && j < now) {
+    for (;;) {
+        while (i < was && kept_[i].box.empty()) ++i;
+        while (j < now && next_[j].box.empty()) ++j;
+        if (i == was || j == now) break;
         if (kept_[i].samePixels(next_[j])) {
-            pair(i++, j++);
+            next_[j].coverKnown = kept_[i].coverKnown;  // the same quad hides the same pixels
+            next_[j].cover = kept_[i].cover;
+            paired_.push_back(j);
+            ++i, ++j;
             continue;
         }
         const auto [skipKept, skipNext] = nearestMatch(i, j);
@@ -129,14 +144,23 @@ bool DamageTracker::addUnhidden(const DrawList& list) {
     return true;
 }
 
-// The smallest skip a + b such that kept_[i + a] and next_[j + b] draw the same, within
-// kMaxSkip; past the end of either list when there is none (the rest changed).
+// The smallest skip a + b within kMaxSkip such that kept_[i + a] and next_[j + b]
+// draw the same pixels, found through the old commands sorted by key; when there is
+// none, both commands at hand changed (a and b are 1).
 std::pair<size_t, size_t> DamageTracker::nearestMatch(size_t i, size_t j) const {
-    const size_t was = kept_.size() - i, now = next_.size() - j;
-    for (size_t skip = 1; skip <= kMaxSkip && skip < was + now; ++skip)
-        for (size_t a = skip > now ? skip - now : 0; a <= std::min(skip, was); ++a)
-            if (a < was && skip - a < now && kept_[i + a].samePixels(next_[j + skip - a])) return {a, skip - a};
-    return {was, now};
+    std::pair<size_t, size_t> best{1, 1};
+    size_t bestSkip = kMaxSkip + 1;
+    for (size_t b = 0; b < bestSkip && j + b < next_.size(); ++b) {
+        const Drawn& d = next_[j + b];
+        if (d.box.empty()) continue;
+        for (auto it = std::lower_bound(keptByKey_.begin(), keptByKey_.end(), std::pair{d.key, i});
+             it != keptByKey_.end() && it->first == d.key && it->second - i + b < bestSkip; ++it)
+            if (kept_[it->second].samePixels(d)) {
+                best = {it->second - i, b}, bestSkip = it->second - i + b;
+                break;
+            }
+    }
+    return best;
 }
 
 // Boxes drawn one after another must not overlap, or the pixels they share would be

@@ -44,10 +44,12 @@ private:
         Rect clip;
         Quad quad;
         PixelBox box;
+        uint64_t key;  // keyOf(), kept beside it
         // The pixels it hides (found when first needed, kept while it stays the same).
         bool coverKnown = false;
         CoverBands cover;
         [[nodiscard]] bool samePixels(const Drawn& o) const;
+        [[nodiscard]] uint64_t keyOf() const;
     };
     // A changed command's box, and how many unchanged commands come before it.
     struct Change {
@@ -73,6 +75,7 @@ private:
     std::vector<Drawn> kept_, next_;
     std::vector<Change> changes_;
     std::vector<size_t> paired_;  // indices into next_ of the commands unchanged since the last frame
+    std::vector<std::pair<uint64_t, size_t>> keptByKey_;  // (key, index) of kept_, sorted
     std::vector<PixelBox> boxes_, pieces_, fresh_;
     PixelMapping map_;
     bool valid_ = false;
