@@ -8,9 +8,11 @@
   side_by_side.py screens [--cpus LIST] [--frames F]
       the frame report (logic and drawing, median and p99) of every screen.
   side_by_side.py startup [--cpus LIST]
-      time to the first frame, headless and in a window, against the raw SDL
-      program (each started, drawing one frame and exiting); a normal launch
-      (the settings of an earlier run there) and, for information, a first one.
+      time from process start to the first frame, headless and in a window,
+      against the raw SDL program (each started, drawing one frame and exiting),
+      and to exit; a normal launch (the settings of an earlier run there) and,
+      for information, a first one. The game prints when its first frame was
+      done; the raw program is told to by bench/first_present.c, preloaded.
 
 The peers are built from their sources (PEER_DIR, default ../shared/bench beside
 the repository, else /work/shared/bench) into build/bench; nothing of them is kept
@@ -185,16 +187,34 @@ def screens(args):
         print(f"{name:<10} {logic[1]:>10} {logic[2]:>10} {draw[1]:>10} {draw[2]:>10}")
 
 
-def wall_ms(cmd, env):
-    start = time.perf_counter()
+FIRST_FRAME = re.compile(r"first frame at ([0-9.]+) s")
+
+
+def launch_ms(cmd, env):
+    """(to the first frame, to exit) in ms from the program's start. The first frame's
+    moment is read on the monotonic clock, which the program prints."""
+    start = time.monotonic()
     res = subprocess.run(cmd, capture_output=True, text=True, env=env)
-    if res.returncode != 0:
-        fail(f"{' '.join(cmd)} failed ({res.returncode}): {res.stderr.strip()[-300:]}")
-    return (time.perf_counter() - start) * 1000
+    end = time.monotonic()
+    first = FIRST_FRAME.search(res.stdout + res.stderr)
+    if res.returncode != 0 or not first:
+        fail(f"{' '.join(cmd)} failed ({res.returncode}) or gave no first frame: {res.stderr.strip()[-300:]}")
+    return (float(first[1]) - start) * 1000, (end - start) * 1000
+
+
+def first_present_shim():
+    """The library that makes the raw SDL program say when it presented its first frame."""
+    source = os.path.join(ROOT, "bench", "first_present.c")
+    shim = os.path.join(BUILD, "bench", "first_present.so")
+    if not os.path.exists(shim) or os.path.getmtime(shim) < os.path.getmtime(source):
+        subprocess.run(["cc", "-O2", "-shared", "-fPIC", source, "-o", shim, "-ldl"], check=True)
+    return shim
 
 
 def startup(args):
-    """Process start to exit after the first frame, the game against the raw SDL program.
+    """Process start to the first frame, the game against the raw SDL program, and to
+    exit after it, for information: the raw program tears nothing down, the game
+    saves, closes its sound device and takes its renderer down.
 
     A normal launch finds the settings an earlier run left; a first launch starts
     from an empty data folder and writes them. Both are timed, interleaved with
@@ -202,30 +222,39 @@ def startup(args):
     if not os.path.exists(GAME):
         fail(f"{GAME} is missing: run make build first")
     sdl = build_peers()["sdl"]
+    shim = first_present_shim()
     work = os.path.join(BUILD, "bench", "startup")
     with Display():
         cases = [
             ("headless", dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy"), ["--headless"]),
             ("window", dict(os.environ, SDL_AUDIODRIVER="dummy"), []),
         ]
-        print(f"\nfirst frame, ms (process start to exit after one frame; median of {args.runs} interleaved runs)")
-        print(f"{'run':<10} {'launch':<7} {'ours':>9} {'sdl':>9} {'ours/sdl':>9}")
+        print(f"\nstart-up, ms from process start (median of {args.runs} interleaved runs, one frame each)")
+        print(f"{'run':<10} {'launch':<7} {'first frame: ours':>18} {'sdl':>7} {'ours/sdl':>9}"
+              f" {'exit: ours':>11} {'sdl':>7} {'ours/sdl':>9}")
         for name, env, flags in cases:
             def game(data):
-                return wall_ms(pinned([GAME, *flags, "--frame-report", "--frames", "1", "--data", data], args.cpus), env)
+                return launch_ms(pinned([GAME, *flags, "--frame-report", "--frames", "1", "--data", data], args.cpus), env)
+            raw_env = dict(env, LD_PRELOAD=shim)
             kept, fresh = os.path.join(work, name), os.path.join(work, name + "-first")
             shutil.rmtree(kept, ignore_errors=True)
             game(kept)  # the earlier run that leaves the settings
             normal, first, raw = [], [], []
-            for _ in range(args.runs):
-                normal.append(game(kept))
+
+            def first_launch():
                 shutil.rmtree(fresh, ignore_errors=True)
-                first.append(game(fresh))
-                raw.append(wall_ms(pinned([sdl, "1", "1"], args.cpus), env))
-            r = statistics.median(raw)
+                return game(fresh)
+            runs = [(normal, lambda: game(kept)), (first, first_launch),
+                    (raw, lambda: launch_ms(pinned([sdl, "1", "1"], args.cpus), raw_env))]
+            for k in range(args.runs):
+                # Each takes its turn first: a launch is slower just after another's exit.
+                for times, run in runs[k % 3:] + runs[:k % 3]:
+                    times.append(run())
+            r_first, r_exit = (statistics.median(t[k] for t in raw) for k in (0, 1))
             for launch, times in (("normal", normal), ("first", first)):
-                o = statistics.median(times)
-                print(f"{name:<10} {launch:<7} {o:>9.1f} {r:>9.1f} {o / r:>9.2f}")
+                o_first, o_exit = (statistics.median(t[k] for t in times) for k in (0, 1))
+                print(f"{name:<10} {launch:<7} {o_first:>18.1f} {r_first:>7.1f} {o_first / r_first:>9.2f}"
+                      f" {o_exit:>11.1f} {r_exit:>7.1f} {o_exit / r_exit:>9.2f}")
 
 
 def main():

@@ -66,6 +66,7 @@ int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory ma
         runner.setApplication(&app);
         runner.setHostCallbacks(std::move(host.callbacks), std::move(host.checks));
         if (stats) runner.setFrameStats(&*stats);
+        runner.setStartupPhases(&startupPhases);
         // The first screen's images decode on worker threads while the renderer is made.
         engine.textures().setDecodeAhead(true);
         const bool launched = app.onLaunch();

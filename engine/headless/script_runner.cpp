@@ -1,10 +1,12 @@
 #include "engine/headless/script_runner.h"
 
 #include <sstream>
+#include <utility>
 
 #include "engine/core/app/application.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/app/frame_stats.h"
+#include "engine/core/app/startup_phases.h"
 #include "engine/core/base/log.h"
 #include "engine/core/render/renderer.h"
 #include "engine/core/scene/layer.h"
@@ -85,10 +87,12 @@ void ScriptRunner::oneFrame() {
     const Stopwatch drawing;
     // The frame is built every time, as the desktop runtime builds it, so whatever
     // building touches (the children's draw order) is the same drawn or not.
-    if (drawEveryFrame_ || director.hasPendingCapture())
+    if (drawEveryFrame_ || director.hasPendingCapture()) {
         director.drawFrame(renderer(), drawn_);
-    else
+        if (phases_ && renderer_) std::exchange(phases_, nullptr)->markFirstFrame();
+    } else {
         director.buildFrame(drawn_);
+    }
     if (stats_) stats_->add(logicSeconds, drawing.elapsed());
 }
 

@@ -21,6 +21,7 @@ namespace ze {
 class Application;
 class FrameStats;
 class Renderer;
+class StartupPhases;
 
 class ScriptRunner {
 public:
@@ -44,6 +45,8 @@ public:
     void setApplication(Application* app) { app_ = app; }
     void setHostCallbacks(HostCallbacks callbacks, HostArgumentChecks checks = {});
     void setFrameStats(FrameStats* stats) { stats_ = stats; }
+    // Told when the first frame has been drawn.
+    void setStartupPhases(StartupPhases* phases) { phases_ = phases; }
 
     // Parses the whole script, then plays it. A bad line plays nothing: the
     // message goes to the error stream and the result is false.
@@ -76,6 +79,7 @@ private:
     HostCallbacks callbacks_;
     HostArgumentChecks checks_;
     FrameStats* stats_ = nullptr;
+    StartupPhases* phases_ = nullptr;  // until the first frame is drawn
     std::atomic<uint64_t> frame_{0};  // read by the trace sink, which any thread may reach
     Frame drawn_;  // reused every frame
 };

@@ -120,7 +120,7 @@ int DesktopRuntime::run() {
         if (quit_ || !director.isAnimating()) continue;
         const double start = seconds();
         frame(std::clamp(start - last, 0.0, kLongestStep));
-        if (framesDrawn_ == 0) startupPhases.mark("first-frame");
+        if (framesDrawn_ == 0) startupPhases.markFirstFrame();
         last = start;
         if (opts_.frames && ++framesDrawn_ >= *opts_.frames) quit_ = true;
         // After the frame, and only when another follows: the held sounds are

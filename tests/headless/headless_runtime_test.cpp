@@ -2,8 +2,10 @@
 // letter, the options the runtime applies, and a bad script that plays nothing.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -129,6 +131,41 @@ TEST_F(HeadlessRun, MakesTheRendererOnlyToDrawAFrame) {
         };
         ASSERT_EQ(runHeadless(app, o, factory, {}, out, err), 0) << err.str();
         EXPECT_EQ(asked, c.asked);
+    }
+}
+
+// The start-up line ends with when the first frame was done, on the steady clock, so
+// that the program that started the run can time the launch to that frame.
+TEST_F(HeadlessRun, TheFrameReportSaysWhenTheFirstFrameWasDone) {
+    class Blank : public Renderer {
+    public:
+        void draw(const Frame&) override {}
+        std::optional<Image> readPixels() override { return std::nullopt; }
+        const char* name() const override { return "blank"; }
+    };
+    const auto clock = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+    for (const bool drawn : {true, false}) {
+        SCOPED_TRACE(drawn ? "frames drawn" : "no renderer");
+        TearDown();
+        SetUp();
+        DemoApp app;
+        RuntimeOptions o = options(writeScript("wait 0.1\n"));
+        o.frameReport = true;
+        RendererFactory factory = [&](Size) -> std::unique_ptr<Renderer> {
+            return drawn ? std::make_unique<Blank>() : nullptr;
+        };
+        const double before = clock();
+        ::testing::internal::CaptureStderr();
+        const int status = runHeadless(app, o, factory, {}, out, err);
+        const std::string report = ::testing::internal::GetCapturedStderr();
+        const double after = clock();
+        ASSERT_EQ(status, 0) << err.str();
+        std::smatch at;
+        const bool said = std::regex_search(report, at, std::regex("first-frame [0-9.]+ ms.*, first frame at ([0-9.]+) s\n"));
+        ASSERT_EQ(said, drawn) << report;
+        if (!said) continue;
+        EXPECT_GE(std::stod(at[1]), before - 1e-6);
+        EXPECT_LE(std::stod(at[1]), after + 1e-6);
     }
 }
 

@@ -8,9 +8,17 @@ void StartupPhases::mark(const char* name) {
     last_ = now;
 }
 
+void StartupPhases::markFirstFrame() {
+    mark("first-frame");
+    firstFrame_ = last_;
+}
+
 void StartupPhases::print(std::FILE* out) const {
     std::fprintf(out, "start-up:");
     for (size_t i = 0; i < count_; ++i) std::fprintf(out, " %s %.1f ms", phases_[i].name, phases_[i].ms);
+    if (firstFrame_ != std::chrono::steady_clock::time_point{})
+        std::fprintf(out, ", first frame at %.6f s",
+                     std::chrono::duration<double>(firstFrame_.time_since_epoch()).count());
     std::fprintf(out, "\n");
 }
 

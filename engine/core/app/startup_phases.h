@@ -12,7 +12,11 @@ class StartupPhases {
 public:
     // name must outlive the object (a string literal). Marks past the eighth are dropped.
     void mark(const char* name);
-    // One line: "start-up: NAME T ms ..." in the order marked.
+    // Ends the step "first-frame" (the first frame is drawn and done) and keeps when, so
+    // that a program starting this one can tell how long after its start that was.
+    void markFirstFrame();
+    // One line: "start-up: NAME T ms ..." in the order marked, and once the first frame
+    // is marked ", first frame at S s" with S read on the steady (monotonic) clock.
     void print(std::FILE* out) const;
 
 private:
@@ -24,6 +28,7 @@ private:
     Phase phases_[kMax]{};
     size_t count_ = 0;
     std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point firstFrame_{};
 };
 
 }  // namespace ze
