@@ -47,14 +47,15 @@ void expectDisjoint(const std::vector<PixelBox>& boxes) {
         for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << i << " " << j;
 }
 
-std::shared_ptr<Texture> image(const char* name) {
+std::shared_ptr<Texture> image(const char* name, uint8_t grey) {
     Image img;
     img.width = img.height = 4;
-    img.pixels.assign(64, 255);
+    img.pixels.assign(64, grey);
+    for (size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
     return std::make_shared<Texture>(name, std::move(img));
 }
 
-const auto kPicture = image("picture"), kOther = image("other");
+const auto kPicture = image("picture", 255), kOther = image("other", 128);
 
 // An upright quad from (x, y), w x h design units.
 DrawCommand quad(float x, float y, float w, float h, const Texture* t = kPicture.get()) {

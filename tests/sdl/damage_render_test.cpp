@@ -2,7 +2,8 @@
 // whose commands changed, and cuts large quads to where their images show. Every
 // frame it shows must be, to the last bit, the frame drawn whole with every quad
 // whole: played over a run of frames where sprites move, turn, fade, come, go,
-// change places in the draw order and clip, with and without a background covering
+// change places in the draw order, clip and swap their image for one differing in a
+// patch, with and without a background covering
 // the frame, in a viewport with margins, and through the window path that draws
 // into a picture of its own and copies it out.
 #include <gtest/gtest.h>
@@ -53,6 +54,18 @@ std::shared_ptr<ze::Texture> framed(const char* name, int w, int h) {
     return std::make_shared<ze::Texture>(name, std::move(img));
 }
 
+// The same image with a small patch of other colours: a sprite swapping between the
+// two (a blink) changes only where the patch is sampled.
+std::shared_ptr<ze::Texture> blinked(const ze::Texture& open) {
+    ze::Image img = open.pixels();  // premultiplied, kept so
+    for (int y = 10; y < 15; ++y)
+        for (int x = 40; x < 46; ++x) {
+            uint8_t* p = img.at(x, y);
+            p[0] = 180, p[1] = uint8_t(x * 4), p[2] = 20, p[3] = 200;
+        }
+    return std::make_shared<ze::Texture>("blinked", std::move(img));
+}
+
 struct Sprite {
     int texture;  // -1: a flat colour
     float x, y, w, h, turn;
@@ -67,6 +80,7 @@ public:
     explicit Scene(uint32_t seed) : random_(seed) {
         textures_ = {stripes("soft", 16, 12, false), stripes("solid", 24, 24, true), stripes("big", 64, 40, false),
                      framed("framed", 90, 70)};
+        textures_.push_back(blinked(*textures_[2]));
         for (int i = 0; i < 30; ++i) sprites_.push_back(randomSprite());
     }
 
@@ -89,6 +103,7 @@ public:
         default: pick().alpha = 0; break;  // faded out: drawn or not, no pixel changes
         }
         if (frame % 25 == 24) background_ = !background_;  // drawn whole: the frame's first quad changed
+        if (frame % 2 == 0) blink();
     }
 
     ze::Frame frame(const ze::Rect& viewport) const {
@@ -108,6 +123,12 @@ public:
 
 private:
     Sprite& pick() { return sprites_[random_() % sprites_.size()]; }
+
+    // Every sprite showing the big stripes or their blinked copy swaps to the other.
+    void blink() {
+        for (Sprite& s : sprites_)
+            if (s.texture == 2 || s.texture == 4) s.texture = 6 - s.texture;
+    }
 
     Sprite randomSprite() {
         const auto in = [this](float lo, float hi) { return lo + (hi - lo) * float(random_() % 1000) / 1000; };

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/render/cover.h"
+#include "engine/core/render/image_change.h"
 #include "engine/core/render/texture.h"
 
 namespace ze {
@@ -62,13 +63,14 @@ bool DamageTracker::compare(const DrawList& list, const PixelMapping& map) {
     next_.clear();
     for (const DrawCommand& cmd : list.commands())
         next_.push_back({cmd.texture ? cmd.texture->id() : 0, cmd.blend, cmd.clipped, cmd.clipped ? cmd.clip : Rect{},
-                         cmd.quad, pixelBoxOf(cmd, map), 0, false, {}});
+                         cmd.quad, pixelBoxOf(cmd, map), 0,
+                         cmd.texture ? cmd.texture->weak_from_this() : std::weak_ptr<const Texture>{}, false, {}});
     for (Drawn& d : next_) d.key = d.keyOf();
     boxes_.clear();
     bool partial = valid_ && map == map_;
     map_ = map;
     if (partial) {
-        pairUp();
+        pairUp(list);
         partial = addUnhidden(list);
         if (partial) mergeNearby();
     }
@@ -87,7 +89,7 @@ bool DamageTracker::compare(const DrawList& list, const PixelMapping& map) {
 // between paired. Commands that touch no pixel are passed over on both sides: they
 // change nothing, and as they all draw the same (nothing) they would pair across
 // unrelated parts of the lists.
-void DamageTracker::pairUp() {
+void DamageTracker::pairUp(const DrawList& list) {
     changes_.clear();
     paired_.clear();
     keptByKey_.clear();
@@ -110,6 +112,11 @@ void DamageTracker::pairUp() {
             ++i, ++j;
             continue;
         }
+        if (const std::optional<PixelBox> changedPart = swappedImage(kept_[i], next_[j], list.commands()[j])) {
+            if (!changedPart->empty()) changes_.push_back({*changedPart, paired_.size()});
+            ++i, ++j;
+            continue;
+        }
         const auto [skipKept, skipNext] = nearestMatch(i, j);
         for (size_t k = i; k < i + skipKept; ++k) changed(kept_[k]);
         for (size_t k = j; k < j + skipNext; ++k) changed(next_[k]);
@@ -117,6 +124,25 @@ void DamageTracker::pairUp() {
     }
     for (; i < was; ++i) changed(kept_[i]);
     for (; j < now; ++j) changed(next_[j]);
+}
+
+bool DamageTracker::Drawn::sameButImage(const Drawn& o) const {
+    return texture != o.texture && texture != 0 && o.texture != 0 && blend == o.blend && clipped == o.clipped &&
+           (!clipped || clip == o.clip) && std::memcmp(&quad, &o.quad, sizeof quad) == 0;
+}
+
+std::optional<PixelBox> DamageTracker::swappedImage(const Drawn& was, const Drawn& now, const DrawCommand& cmd) {
+    if (!was.sameButImage(now)) return std::nullopt;
+    const std::shared_ptr<const Texture> a = was.image.lock(), b = now.image.lock();
+    if (!a || !b || a->width() != b->width() || a->height() != b->height()) return std::nullopt;
+    auto known = std::find_if(imageChanges_.begin(), imageChanges_.end(),
+                              [&](const ImageChange& c) { return c.was == a->id() && c.now == b->id(); });
+    if (known == imageChanges_.end()) {
+        if (imageChanges_.size() == kImageChangesKept) imageChanges_.erase(imageChanges_.begin());
+        imageChanges_.push_back({a->id(), b->id(), differingTexels(a->pixels(), b->pixels())});
+        known = imageChanges_.end() - 1;
+    }
+    return pixelsSampling(cmd, b->width(), b->height(), known->texels, map_);
 }
 
 // A changed box, less what the unchanged opaque quads drawn after it hide (the

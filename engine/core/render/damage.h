@@ -5,6 +5,8 @@
 // pixels is what a software rasteriser spends its time on.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,18 +47,24 @@ private:
         Quad quad;
         PixelBox box;
         uint64_t key;  // keyOf(), kept beside it
+        std::weak_ptr<const Texture> image;
         // The pixels it hides (found when first needed, kept while it stays the same).
         bool coverKnown = false;
         CoverBands cover;
         [[nodiscard]] bool samePixels(const Drawn& o) const;
         [[nodiscard]] uint64_t keyOf() const;
+        // Draws the same but for another image of the same size.
+        [[nodiscard]] bool sameButImage(const Drawn& o) const;
     };
     // A changed command's box, and how many unchanged commands come before it.
     struct Change {
         PixelBox box;
         size_t pairedBefore;
     };
-    void pairUp();
+    void pairUp(const DrawList& list);
+    // Where a command that only swapped its image for another of the same size changed
+    // (nothing: std::nullopt when either image is gone or they are not such a pair).
+    [[nodiscard]] std::optional<PixelBox> swappedImage(const Drawn& was, const Drawn& now, const DrawCommand& cmd);
     [[nodiscard]] bool addUnhidden(const DrawList& list);
     // How far apart two equal commands are looked for where the lists part.
     static constexpr size_t kMaxSkip = 160;
@@ -76,6 +84,14 @@ private:
     std::vector<Change> changes_;
     std::vector<size_t> paired_;  // indices into next_ of the commands unchanged since the last frame
     std::vector<std::pair<uint64_t, size_t>> keptByKey_;  // (key, index) of kept_, sorted
+    // Where pairs of images differ, for the last few pairs swapped (a blink, an
+    // animation's frames): texel boxes, by the two images' ids.
+    struct ImageChange {
+        uint64_t was, now;
+        PixelBox texels;
+    };
+    std::vector<ImageChange> imageChanges_;
+    static constexpr size_t kImageChangesKept = 8;
     std::vector<PixelBox> boxes_, pieces_, fresh_;
     PixelMapping map_;
     bool valid_ = false;

@@ -12,7 +12,9 @@
 
 namespace ze {
 
-class Texture {
+// Shared (the cache and the sprites hold it); the renderer may keep a weak hold on one
+// it drew, to compare it with the image that takes its place.
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(std::string name, Image straightPixels);
     // An image still being decoded: its size comes from the file's header and its
