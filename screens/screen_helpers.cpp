@@ -46,6 +46,9 @@ void addGlow(ze::Node* parent, const std::string& file, ze::Vec2 at) {
     if (glow == nullptr) return;
     glow->setPosition(at);
     glow->setScale(designScaleAvg());
+    // The lights drift about a fifth of a pixel a frame: each moves every other frame,
+    // half of them on each, so a frame draws half of them again.
+    glow->setMoveEvery(2);
     parent->addChild(glow);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "capture.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/random.h"
@@ -233,6 +236,45 @@ TEST_F(ParticlesTest, DrawsOnePremultipliedQuadPerParticleInTheEmittersSpace) {
     EXPECT_EQ(v.r, 64);
     EXPECT_EQ(v.g, 32);
     EXPECT_EQ(v.b, 0);
+}
+
+// Slow particles may take turns to move: each frame only those whose turn it is move,
+// by all the time since they last did, so none falls behind by more than a turn.
+TEST_F(ParticlesTest, ParticlesTakingTurnsMoveAsFarAndLiveAsLong) {
+    ze::ParticleDefinition def = steady(4, 1.0f, 1000, 0.01f);  // four at once, then no more
+    def.speed = 60;  // straight up, 1 unit a frame
+    ze::RefPtr<ze::ParticleSystem> everyFrame(ze::ParticleSystem::createWithDefinition(def));
+    ze::RefPtr<ze::ParticleSystem> inTurns(ze::ParticleSystem::createWithDefinition(def));
+    inTurns->setMoveEvery(2);
+    const auto quads = [](ze::ParticleSystem& system) {
+        ze::DrawList list;
+        system.draw(list, ze::Affine{}, 255);
+        std::vector<ze::Quad> out;
+        for (const ze::DrawCommand& c : list.commands()) out.push_back(c.quad);
+        return out;
+    };
+    const float dt = 1.0f / 60;
+    std::vector<ze::Quad> before;
+    int goneAt[2] = {-1, -1};
+    for (int frame = 0; frame < 120; ++frame) {
+        everyFrame->update(dt);
+        inTurns->update(dt);
+        const auto lead = quads(*everyFrame.get()), turns = quads(*inTurns.get());
+        if (lead.empty() && goneAt[0] < 0) goneAt[0] = frame;
+        if (turns.empty() && goneAt[1] < 0) goneAt[1] = frame;
+        if (lead.size() != 4 || turns.size() != 4) continue;  // dying
+        int moved = 0;
+        for (size_t i = 0; i < turns.size(); ++i) {
+            EXPECT_NEAR(turns[i].v[0].pos.y, lead[i].v[0].pos.y, 1.01f) << "frame " << frame << ": one turn behind at most";
+            if (!before.empty() && std::memcmp(&turns[i], &before[i], sizeof(ze::Quad)) != 0) ++moved;
+        }
+        if (!before.empty()) {
+            EXPECT_EQ(moved, 2) << "frame " << frame << ": half of them moved";
+        }
+        before = turns;
+    }
+    EXPECT_NEAR(goneAt[0], 60, 1) << "gone after their second of life";
+    EXPECT_NEAR(goneAt[1], goneAt[0], 1) << "taking turns, within a frame of it";
 }
 
 TEST_F(ParticlesTest, EmissionStartsWhenTheEmitterEntersTheStage) {

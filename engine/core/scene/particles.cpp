@@ -360,6 +360,8 @@ void ParticleSystem::emitOne() {
     p.dir = Vec2{std::cos(angle) * speed, std::sin(angle) * speed};
     p.radialAccel = d.radialAcceleration + d.radialAccelVariance * randomMinus1To1();
     p.tangentialAccel = d.tangentialAcceleration + d.tangentialAccelVariance * randomMinus1To1();
+    p.unmoved = 0;
+    p.turn = born_++ % uint32_t(moveEvery_);
 }
 
 void ParticleSystem::update(float dt) {
@@ -379,26 +381,37 @@ void ParticleSystem::update(float dt) {
         elapsed_ += dt;
         if (def_.duration >= 0 && elapsed_ >= def_.duration) stopSystem();
     }
+    const uint32_t turn = frame_++ % uint32_t(moveEvery_);
     size_t i = 0;
     while (i < count_) {
         Particle& p = particles_[i];
-        p.timeToLive -= dt;
+        p.unmoved += dt;
+        if (p.turn % uint32_t(moveEvery_) != turn) {
+            ++i;
+            continue;
+        }
+        p.timeToLive -= p.unmoved;
         if (p.timeToLive <= 0) {
             p = particles_[--count_];
             continue;
         }
-        Vec2 radial;
-        const float distance = p.pos.length();
-        if (distance > 0) radial = p.pos * (1 / distance);
-        const Vec2 tangential{-radial.y, radial.x};
-        const Vec2 accel = radial * p.radialAccel + tangential * p.tangentialAccel + def_.gravity;
-        p.dir = p.dir + accel * dt;
-        p.pos = p.pos + p.dir * dt;
-        for (int c = 0; c < 4; ++c) p.color[c] += p.deltaColor[c] * dt;
-        p.size = std::max(0.0f, p.size + p.deltaSize * dt);
-        p.rotation += p.deltaRotation * dt;
+        advance(p, p.unmoved);
+        p.unmoved = 0;
         ++i;
     }
+}
+
+void ParticleSystem::advance(Particle& p, float dt) const {
+    Vec2 radial;
+    const float distance = p.pos.length();
+    if (distance > 0) radial = p.pos * (1 / distance);
+    const Vec2 tangential{-radial.y, radial.x};
+    const Vec2 accel = radial * p.radialAccel + tangential * p.tangentialAccel + def_.gravity;
+    p.dir = p.dir + accel * dt;
+    p.pos = p.pos + p.dir * dt;
+    for (int c = 0; c < 4; ++c) p.color[c] += p.deltaColor[c] * dt;
+    p.size = std::max(0.0f, p.size + p.deltaSize * dt);
+    p.rotation += p.deltaRotation * dt;
 }
 
 void ParticleSystem::draw(DrawList& out, const Affine& world, uint8_t displayedOpacity) {

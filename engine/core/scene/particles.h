@@ -1,6 +1,7 @@
 #pragma once
 // Particle emitters from XML property-list definitions (.plist). A missing or
 // malformed definition is reported in one line and gives a visible default emitter.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -54,6 +55,10 @@ public:
     [[nodiscard]] size_t particleCount() const { return count_; }
     [[nodiscard]] const ParticleDefinition& definition() const { return def_; }
     [[nodiscard]] const std::string& file() const { return file_; }
+    // Each particle moves on one frame in `frames` (by the time since its last move),
+    // the particles taking turns: for slow, soft particles whose motion no one could
+    // tell from moving every frame, it makes fewer of them change on any one frame.
+    void setMoveEvery(int frames) { moveEvery_ = std::max(frames, 1); }
 
     void onEnter() override;
     void update(float dt) override;
@@ -68,7 +73,10 @@ private:
         float size, deltaSize, rotation, deltaRotation;
         float color[4], deltaColor[4];
         float timeToLive;
+        float unmoved = 0;  // seconds since it last moved
+        uint32_t turn = 0;  // which of the moveEvery_ frames it moves on
     };
+    void advance(Particle& p, float dt) const;
     void emitOne();
     ParticleDefinition def_;
     std::string file_;
@@ -77,6 +85,8 @@ private:
     size_t count_ = 0;
     bool active_ = false;
     float elapsed_ = 0, emitCounter_ = 0;
+    int moveEvery_ = 1;
+    uint32_t frame_ = 0, born_ = 0;
 };
 
 }  // namespace ze
