@@ -96,12 +96,13 @@ TEST(ImageChange, ASwappedImageRedrawsOnlyNearWhereItDiffers) {
     auto closed = std::make_shared<Texture>("closed", patched(stripes(64, 40), 40, 10, 46, 15));
     auto copy = std::make_shared<Texture>("copy", stripes(64, 40));
     auto other = std::make_shared<Texture>("other", stripes(32, 40));
-    const auto listOf = [](const Texture* t) {
+    // Four times the image's size: 5 % of the frame. Smaller quads are drawn again whole.
+    const auto listOf = [](const Texture* t, float scale = 4) {
         DrawList list;
-        list.add(fixture::uprightQuad(t, 100, 200, 64, 40));
+        list.add(fixture::uprightQuad(t, 100, 200, 64 * scale, 40 * scale));
         return list;
     };
-    const PixelBox whole = pixelBoxOf(fixture::uprightQuad(open.get(), 100, 200, 64, 40), oneToOne());
+    const PixelBox whole = pixelBoxOf(listOf(open.get()).commands()[0], oneToOne());
     enum Redrawn { Nothing, NearThePatch, All };
     const struct {
         const char* what;
@@ -127,6 +128,14 @@ TEST(ImageChange, ASwappedImageRedrawsOnlyNearWhereItDiffers) {
         case NearThePatch: EXPECT_TRUE(area > 0 && area * 8 < whole.area()) << area; break;
         case All: EXPECT_EQ(area, whole.area()); break;
         }
+    }
+    {
+        SCOPED_TRACE("a small quad (a third of a percent of the frame) is drawn again whole");
+        DamageTracker damage;
+        (void)damage.compare(listOf(open.get(), 1), oneToOne());
+        ASSERT_TRUE(damage.compare(listOf(closed.get(), 1), oneToOne()));
+        ASSERT_EQ(damage.boxes().size(), 1u);
+        EXPECT_EQ(damage.boxes()[0], pixelBoxOf(listOf(open.get(), 1).commands()[0], oneToOne()));
     }
     {
         SCOPED_TRACE("the image swapped out is gone: it cannot be compared");

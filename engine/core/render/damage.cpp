@@ -44,34 +44,45 @@ bool DamageTracker::Drawn::samePixels(const Drawn& o) const {
            std::memcmp(&quad, &o.quad, sizeof quad) == 0;
 }
 
-// Equal for any two commands that touch pixels and draw the same: FNV-1a over the
-// fields samePixels() compares.
+// Equal for any two commands that touch pixels and draw the same: a hash of the
+// fields samePixels() compares, eight bytes at a time.
 uint64_t DamageTracker::Drawn::keyOf() const {
-    uint64_t h = 14695981039346656037ull;
+    uint64_t h = texture * 0x9E3779B97F4A7C15ull ^ (uint64_t(blend) << 1 | uint64_t(clipped));
     const auto mix = [&h](const void* p, size_t n) {
-        for (size_t k = 0; k < n; ++k) h = (h ^ static_cast<const unsigned char*>(p)[k]) * 1099511628211ull;
+        const auto* bytes = static_cast<const unsigned char*>(p);
+        for (size_t k = 0; k < n; k += 8) {
+            uint64_t w = 0;
+            std::memcpy(&w, bytes + k, std::min<size_t>(8, n - k));
+            h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 29;
+        }
     };
-    mix(&texture, sizeof texture);
-    mix(&blend, sizeof blend);
-    mix(&clipped, sizeof clipped);
     if (clipped) mix(&clip, sizeof clip);
     mix(&quad, sizeof quad);
     return h;
 }
 
+uint64_t DamageTracker::keyOf(Drawn& d) {
+    if (!d.keyed) d.key = d.keyOf(), d.keyed = true;
+    return d.key;
+}
+
 bool DamageTracker::compare(const DrawList& list, const PixelMapping& map) {
     next_.clear();
-    for (const DrawCommand& cmd : list.commands())
+    // Only a large quad is worth comparing its image with the one that replaces it:
+    // a small one costs little to draw again whole.
+    const int64_t worthComparing = map.bounds.area() / 100;
+    for (const DrawCommand& cmd : list.commands()) {
         next_.push_back({cmd.texture ? cmd.texture->id() : 0, cmd.blend, cmd.clipped, cmd.clipped ? cmd.clip : Rect{},
-                         cmd.quad, pixelBoxOf(cmd, map), 0,
-                         cmd.texture ? cmd.texture->weak_from_this() : std::weak_ptr<const Texture>{}, false, {}});
-    for (Drawn& d : next_) d.key = d.keyOf();
+                         cmd.quad, pixelBoxOf(cmd, map), 0, false, {}, false, {}});
+        Drawn& d = next_.back();
+        if (cmd.texture && d.box.area() >= worthComparing) d.image = cmd.texture->weak_from_this();
+    }
     boxes_.clear();
     bool partial = valid_ && map == map_;
     map_ = map;
     if (partial) {
-        pairUp(list);
-        partial = addUnhidden(list);
+        partial = pairUp(list) && addUnhidden(list);
         if (partial) mergeNearby();
     }
     std::swap(kept_, next_);
@@ -80,7 +91,8 @@ bool DamageTracker::compare(const DrawList& list, const PixelMapping& map) {
     return partial;
 }
 
-// Pairs each command of the new list with an equal one of the old, in order. What
+// Pairs each command of the new list with an equal one of the old, in order (false:
+// so much changed that the frame is drawn whole). What
 // is left unpaired on either side changed; pairing any equal commands in their
 // order is exact, since a pixel outside the changed boxes then sees the same
 // commands in the same order. Where the lists part (a sprite moved, an emitter's
@@ -89,19 +101,20 @@ bool DamageTracker::compare(const DrawList& list, const PixelMapping& map) {
 // between paired. Commands that touch no pixel are passed over on both sides: they
 // change nothing, and as they all draw the same (nothing) they would pair across
 // unrelated parts of the lists.
-void DamageTracker::pairUp(const DrawList& list) {
+bool DamageTracker::pairUp(const DrawList& list) {
     changes_.clear();
     paired_.clear();
-    keptByKey_.clear();
-    for (size_t i = 0; i < kept_.size(); ++i)
-        keptByKey_.push_back({kept_[i].key, i});
-    std::sort(keptByKey_.begin(), keptByKey_.end());
+    indexed_ = false;
+    // Changed boxes adding up to several frames (a screenful of moving sprites) leave
+    // the frame to be drawn whole: no need to pair the rest.
+    const int64_t tooMuch = 4 * map_.bounds.area();
+    int64_t changedArea = 0;
     const auto changed = [&](const Drawn& d) {
-        if (!d.box.empty()) changes_.push_back({d.box, paired_.size()});
+        if (!d.box.empty()) changes_.push_back({d.box, paired_.size()}), changedArea += d.box.area();
     };
     const size_t was = kept_.size(), now = next_.size();
     size_t i = 0, j = 0;
-    for (;;) {
+    for (; changedArea < tooMuch;) {
         while (i < was && kept_[i].box.empty()) ++i;
         while (j < now && next_[j].box.empty()) ++j;
         if (i == was || j == now) break;
@@ -117,13 +130,19 @@ void DamageTracker::pairUp(const DrawList& list) {
             ++i, ++j;
             continue;
         }
+        if (i + 1 < was && j + 1 < now && kept_[i + 1].samePixels(next_[j + 1])) {  // moved in place
+            changed(kept_[i++]), changed(next_[j++]);
+            continue;
+        }
         const auto [skipKept, skipNext] = nearestMatch(i, j);
         for (size_t k = i; k < i + skipKept; ++k) changed(kept_[k]);
         for (size_t k = j; k < j + skipNext; ++k) changed(next_[k]);
         i += skipKept, j += skipNext;
     }
+    if (changedArea >= tooMuch) return false;
     for (; i < was; ++i) changed(kept_[i]);
     for (; j < now; ++j) changed(next_[j]);
+    return true;
 }
 
 bool DamageTracker::Drawn::sameButImage(const Drawn& o) const {
@@ -170,19 +189,51 @@ bool DamageTracker::addUnhidden(const DrawList& list) {
     return true;
 }
 
+// The old commands by key, in a table probed from the key: each slot holds the first
+// command of a key, and sameKey_ links it to the next one with that key.
+void DamageTracker::indexKept() {
+    size_t size = 16;
+    while (size < 2 * kept_.size()) size *= 2;
+    slots_.assign(size, 0);
+    sameKey_.assign(kept_.size(), 0);
+    for (size_t k = kept_.size(); k-- > 0;) {  // from the back: a key's first command ends up in its slot
+        if (kept_[k].box.empty()) continue;
+        uint32_t& slot = slots_[slotOf(keyOf(kept_[k]))];
+        sameKey_[k] = slot;
+        slot = uint32_t(k + 1);
+    }
+    indexed_ = true;
+}
+
+size_t DamageTracker::slotOf(uint64_t key) const {
+    const size_t mask = slots_.size() - 1;
+    size_t s = size_t(key) & mask;
+    while (slots_[s] != 0 && kept_[slots_[s] - 1].key != key) s = (s + 1) & mask;
+    return s;
+}
+
+// The first old command from index `from` on whose key is `key`; kept_.size() when none.
+size_t DamageTracker::firstKept(uint64_t key, size_t from) const {
+    for (uint32_t k = slots_[slotOf(key)]; k != 0; k = sameKey_[k - 1])
+        if (k - 1 >= from) return k - 1;
+    return kept_.size();
+}
+
 // The smallest skip a + b within kMaxSkip such that kept_[i + a] and next_[j + b]
-// draw the same pixels, found through the old commands sorted by key; when there is
-// none, both commands at hand changed (a and b are 1).
-std::pair<size_t, size_t> DamageTracker::nearestMatch(size_t i, size_t j) const {
-    std::pair<size_t, size_t> best{1, 1};
+// draw the same pixels. When there is none, the next kMaxSkip / 2 on both sides
+// changed: none of them pairs with another so near, and treating them all as
+// changed is exact.
+std::pair<size_t, size_t> DamageTracker::nearestMatch(size_t i, size_t j) {
+    if (!indexed_) indexKept();
+    std::pair<size_t, size_t> best{std::min(kMaxSkip / 2, kept_.size() - i), std::min(kMaxSkip / 2, next_.size() - j)};
     size_t bestSkip = kMaxSkip + 1;
     for (size_t b = 0; b < bestSkip && j + b < next_.size(); ++b) {
-        const Drawn& d = next_[j + b];
+        Drawn& d = next_[j + b];
         if (d.box.empty()) continue;
-        for (auto it = std::lower_bound(keptByKey_.begin(), keptByKey_.end(), std::pair{d.key, i});
-             it != keptByKey_.end() && it->first == d.key && it->second - i + b < bestSkip; ++it)
-            if (kept_[it->second].samePixels(d)) {
-                best = {it->second - i, b}, bestSkip = it->second - i + b;
+        const uint64_t key = keyOf(d);
+        for (size_t k = firstKept(key, i); k < kept_.size() && k - i + b < bestSkip; k = firstKept(key, k + 1))
+            if (kept_[k].samePixels(d)) {
+                best = {k - i, b}, bestSkip = k - i + b;
                 break;
             }
     }

@@ -46,8 +46,9 @@ private:
         Rect clip;
         Quad quad;
         PixelBox box;
-        uint64_t key;  // keyOf(), kept beside it
-        std::weak_ptr<const Texture> image;
+        uint64_t key;  // keyOf(), once keyed
+        bool keyed;
+        std::weak_ptr<const Texture> image;  // large quads only
         // The pixels it hides (found when first needed, kept while it stays the same).
         bool coverKnown = false;
         CoverBands cover;
@@ -61,14 +62,18 @@ private:
         PixelBox box;
         size_t pairedBefore;
     };
-    void pairUp(const DrawList& list);
+    [[nodiscard]] bool pairUp(const DrawList& list);
     // Where a command that only swapped its image for another of the same size changed
     // (nothing: std::nullopt when either image is gone or they are not such a pair).
     [[nodiscard]] std::optional<PixelBox> swappedImage(const Drawn& was, const Drawn& now, const DrawCommand& cmd);
     [[nodiscard]] bool addUnhidden(const DrawList& list);
     // How far apart two equal commands are looked for where the lists part.
     static constexpr size_t kMaxSkip = 160;
-    [[nodiscard]] std::pair<size_t, size_t> nearestMatch(size_t i, size_t j) const;
+    [[nodiscard]] std::pair<size_t, size_t> nearestMatch(size_t i, size_t j);
+    void indexKept();
+    [[nodiscard]] size_t slotOf(uint64_t key) const;
+    [[nodiscard]] size_t firstKept(uint64_t key, size_t from) const;
+    [[nodiscard]] static uint64_t keyOf(Drawn& d);
     void add(const PixelBox& box);
     void mergeOverlapping();
     struct Pair {
@@ -83,7 +88,10 @@ private:
     std::vector<Drawn> kept_, next_;
     std::vector<Change> changes_;
     std::vector<size_t> paired_;  // indices into next_ of the commands unchanged since the last frame
-    std::vector<std::pair<uint64_t, size_t>> keptByKey_;  // (key, index) of kept_, sorted
+    // kept_ by key, once indexed_: slots_ hold index + 1 of a key's first command (0:
+    // free), sameKey_[k] index + 1 of the next command after k with k's key (0: none).
+    std::vector<uint32_t> slots_, sameKey_;
+    bool indexed_ = false;
     // Where pairs of images differ, for the last few pairs swapped (a blink, an
     // animation's frames): texel boxes, by the two images' ids.
     struct ImageChange {
