@@ -80,9 +80,10 @@ def _definition(texture, blend, colours, **values):
 
 
 DEFINITIONS = {
-    # A few large, faint, slow lights drifting behind the picture. They change every
-    # frame on every shell screen and activity, so they are kept few and not too large:
-    # each one is drawn again, with all under and over it, every frame.
+    # A few large, faint, slow lights drifting behind the picture. They change on every
+    # shell screen and activity, so they are kept few and not too large: each one is
+    # drawn again, with all under and over it, whenever it moves (every other frame:
+    # the screens let them take turns).
     "bgshine.plist": _definition(
         "particle_soft.png", ADDITIVE,
         [(1, 0.95, 0.85, 0.2), (0, 0.05, 0.15, 0.06), (1, 0.85, 0.95, 0.0), (0, 0, 0, 0)],
