@@ -247,8 +247,10 @@ def startup(args):
             runs = [(normal, lambda: game(kept)), (first, first_launch),
                     (raw, lambda: launch_ms(pinned([sdl, "1", "1"], args.cpus), raw_env))]
             for k in range(args.runs):
-                # Each takes its turn first: a launch is slower just after another's exit.
+                # Each takes its turn first, and each starts after a pause: a launch
+                # measured slower just after another's exit.
                 for times, run in runs[k % 3:] + runs[:k % 3]:
+                    time.sleep(0.25)
                     times.append(run())
             r_first, r_exit = (statistics.median(t[k] for t in raw) for k in (0, 1))
             for launch, times in (("normal", normal), ("first", first)):
