@@ -38,15 +38,23 @@ bool cut(std::vector<PixelBox>& boxes, const PixelBox& hole) {
 
 }  // namespace
 
+bool DamageTracker::Drawn::samePlace(const Drawn& o) const {
+    return blend == o.blend && clipped == o.clipped && (!clipped || clip == o.clip) &&
+           std::memcmp(&quad, &o.quad, sizeof quad) == 0;
+}
+
 bool DamageTracker::Drawn::samePixels(const Drawn& o) const {
     if (box.empty() && o.box.empty()) return true;  // neither touches a pixel
-    return texture == o.texture && blend == o.blend && clipped == o.clipped && (!clipped || clip == o.clip) &&
-           std::memcmp(&quad, &o.quad, sizeof quad) == 0;
+    return texture == o.texture && samePlace(o);
+}
+
+bool DamageTracker::Drawn::sameButImage(const Drawn& o) const {
+    return texture != o.texture && texture != 0 && o.texture != 0 && samePlace(o);
 }
 
 // Equal for any two commands that touch pixels and draw the same: a hash of the
 // fields samePixels() compares, eight bytes at a time.
-uint64_t DamageTracker::Drawn::keyOf() const {
+uint64_t DamageTracker::Drawn::hash() const {
     uint64_t h = texture * 0x9E3779B97F4A7C15ull ^ (uint64_t(blend) << 1 | uint64_t(clipped));
     const auto mix = [&h](const void* p, size_t n) {
         const auto* bytes = static_cast<const unsigned char*>(p);
@@ -63,7 +71,7 @@ uint64_t DamageTracker::Drawn::keyOf() const {
 }
 
 uint64_t DamageTracker::keyOf(Drawn& d) {
-    if (!d.keyed) d.key = d.keyOf(), d.keyed = true;
+    if (!d.keyed) d.key = d.hash(), d.keyed = true;
     return d.key;
 }
 
@@ -74,7 +82,7 @@ bool DamageTracker::compare(const DrawList& list, const PixelMapping& map) {
     const int64_t worthComparing = map.bounds.area() / 100;
     for (const DrawCommand& cmd : list.commands()) {
         next_.push_back({cmd.texture ? cmd.texture->id() : 0, cmd.blend, cmd.clipped, cmd.clipped ? cmd.clip : Rect{},
-                         cmd.quad, pixelBoxOf(cmd, map), 0, false, {}, false, {}});
+                         cmd.quad, pixelBoxOf(cmd, map)});
         Drawn& d = next_.back();
         if (cmd.texture && d.box.area() >= worthComparing) d.image = cmd.texture->weak_from_this();
     }
@@ -143,11 +151,6 @@ bool DamageTracker::pairUp(const DrawList& list) {
     for (; i < was; ++i) changed(kept_[i]);
     for (; j < now; ++j) changed(next_[j]);
     return true;
-}
-
-bool DamageTracker::Drawn::sameButImage(const Drawn& o) const {
-    return texture != o.texture && texture != 0 && o.texture != 0 && blend == o.blend && clipped == o.clipped &&
-           (!clipped || clip == o.clip) && std::memcmp(&quad, &o.quad, sizeof quad) == 0;
 }
 
 std::optional<PixelBox> DamageTracker::swappedImage(const Drawn& was, const Drawn& now, const DrawCommand& cmd) {

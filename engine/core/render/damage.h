@@ -46,16 +46,18 @@ private:
         Rect clip;
         Quad quad;
         PixelBox box;
-        uint64_t key;  // keyOf(), once keyed
-        bool keyed;
-        std::weak_ptr<const Texture> image;  // large quads only
+        uint64_t key = 0;  // hash(), once keyed
+        bool keyed = false;
+        std::weak_ptr<const Texture> image{};  // large quads only
         // The pixels it hides (found when first needed, kept while it stays the same).
         bool coverKnown = false;
-        CoverBands cover;
+        CoverBands cover{};
+        // The same blending, clip and quad: all but the image.
+        [[nodiscard]] bool samePlace(const Drawn& o) const;
         [[nodiscard]] bool samePixels(const Drawn& o) const;
-        [[nodiscard]] uint64_t keyOf() const;
-        // Draws the same but for another image of the same size.
+        // In the same place, with another image.
         [[nodiscard]] bool sameButImage(const Drawn& o) const;
+        [[nodiscard]] uint64_t hash() const;
     };
     // A changed command's box, and how many unchanged commands come before it.
     struct Change {
@@ -73,6 +75,7 @@ private:
     void indexKept();
     [[nodiscard]] size_t slotOf(uint64_t key) const;
     [[nodiscard]] size_t firstKept(uint64_t key, size_t from) const;
+    // d's hash(), worked out the first time it is asked for.
     [[nodiscard]] static uint64_t keyOf(Drawn& d);
     void add(const PixelBox& box);
     void mergeOverlapping();
