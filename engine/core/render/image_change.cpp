@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/render/texel_axes.h"
+
 namespace ze {
 
 PixelBox differingTexels(const Image& a, const Image& b) {
@@ -42,13 +44,9 @@ PixelBox pixelsSampling(const DrawCommand& cmd, int imageWidth, int imageHeight,
     const double slack = 1e-3 * (std::abs(ux) + std::abs(uy) + std::abs(vx) + std::abs(vy)) + 1e-3;
     if (!(std::abs(o.pos.x + ux + vx - across.pos.x) <= slack && std::abs(o.pos.y + uy + vy - across.pos.y) <= slack))
         return whole;
-    // A filtered sample reaches a texel beyond the one it falls in, and a pixel of a
-    // shrunk image spans several: the box grows by both.
-    const double pixelsU = std::hypot(ux * map.scaleX, uy * map.scaleY), pixelsV = std::hypot(vx * map.scaleX, vy * map.scaleY);
-    if (!(pixelsU > 1e-6 && pixelsV > 1e-6)) return whole;
-    const double span = std::max(std::abs(du) * imageWidth / pixelsU, std::abs(dv) * imageHeight / pixelsV);
-    if (!std::isfinite(span) || span > 1e6) return whole;
-    const int reach = 2 + int(std::ceil(span));
+    // A sample reads the texels around its point only (no mipmaps): kReach texels
+    // around the ones that differ hold every point that may read them.
+    const int reach = int(std::ceil(texel_axes::kReach));
     const double x0 = std::max(texels.x0 - reach, 0), x1 = std::min(texels.x1 + reach, imageWidth);
     const double y0 = std::max(texels.y0 - reach, 0), y1 = std::min(texels.y1 + reach, imageHeight);
     const auto at = [&](double tx, double ty) {
