@@ -53,6 +53,14 @@ def pkg_flags(*names):
                           text=True).stdout.split()
 
 
+def built(source, output, command):
+    """output, made from source by command unless it is already newer."""
+    if not os.path.exists(output) or os.path.getmtime(output) < os.path.getmtime(source):
+        print(f"building {os.path.basename(output)} from {source}", flush=True)
+        subprocess.run(command, check=True)
+    return output
+
+
 def build_peers():
     src, out = peer_dir(), os.path.join(BUILD, "bench")
     os.makedirs(out, exist_ok=True)
@@ -63,10 +71,7 @@ def build_peers():
     programs = {}
     for key, (name, flags) in peers.items():
         source, binary = os.path.join(src, name + ".cpp"), os.path.join(out, name)
-        if not os.path.exists(binary) or os.path.getmtime(binary) < os.path.getmtime(source):
-            print(f"building {name} from {source}", flush=True)
-            subprocess.run(["g++", "-O2", source, "-o", binary, *flags], check=True)
-        programs[key] = binary
+        programs[key] = built(source, binary, ["g++", "-O2", source, "-o", binary, *flags])
     return programs
 
 
@@ -206,9 +211,7 @@ def first_present_shim():
     """The library that makes the raw SDL program say when it presented its first frame."""
     source = os.path.join(ROOT, "bench", "first_present.c")
     shim = os.path.join(BUILD, "bench", "first_present.so")
-    if not os.path.exists(shim) or os.path.getmtime(shim) < os.path.getmtime(source):
-        subprocess.run(["cc", "-O2", "-shared", "-fPIC", source, "-o", shim, "-ldl"], check=True)
-    return shim
+    return built(source, shim, ["cc", "-O2", "-shared", "-fPIC", source, "-o", shim, "-ldl"])
 
 
 def startup(args):
