@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <future>
@@ -47,6 +48,32 @@ std::future<void> closeAside(std::unique_ptr<AudioBackend> backend) {
     });
 }
 
+// SDL's start-up on X11 opens an input method, and libX11's own reads and parses
+// the locale's whole compose table for it: some 15 ms, most of SDL's start-up.
+// The game takes no typed text, so for that moment it is given an empty table, and
+// the setting is taken back at once so nothing the game starts (a browser for a
+// link) inherits it. A table the player chose is left as it is.
+class NoComposeTable {
+public:
+    NoComposeTable() : ours_(std::getenv(kVariable) == nullptr) {
+        if (ours_) setenv(kVariable, "/dev/null", 0);
+    }
+    ~NoComposeTable() {
+        if (ours_) unsetenv(kVariable);
+    }
+    NoComposeTable(const NoComposeTable&) = delete;
+    NoComposeTable& operator=(const NoComposeTable&) = delete;
+
+private:
+    static constexpr const char* kVariable = "XCOMPOSEFILE";
+    bool ours_;
+};
+
+bool initVideo() {
+    const NoComposeTable noCompose;
+    return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+}
+
 constexpr const char* kNoDisplayHint =
     "no display: found no screen to open the game's window on (is DISPLAY or WAYLAND_DISPLAY set?); "
     "to play without a window run: zenthora --headless --script FILE";
@@ -56,7 +83,7 @@ public:
     DesktopRuntime(Application& app, const RuntimeOptions& opts, sdl::DesktopWindow window)
         : app_(app), opts_(opts), window_(std::move(window)) {}
 
-    int run();
+    int run(bool launched);
     // The audio device's closing, begun when the run ended; it must be over before SDL quits.
     [[nodiscard]] std::future<void> takeAudioClosing() { return std::move(audioClosing_); }
 
@@ -70,7 +97,7 @@ private:
     void waitForEvents();
     void sleepRestOfFrame(double frameStart);
     void shutdown();
-    void takeAudioWhenOpen();
+    void takeAudio();
 
     Application& app_;
     const RuntimeOptions& opts_;
@@ -81,24 +108,15 @@ private:
     bool quit_ = false;
     bool background_ = false;
     uint64_t framesDrawn_ = 0;
+    bool audioAsked_ = false;
     std::optional<sdl::DeviceOpening> audioOpening_;
     std::future<void> audioClosing_;
 };
 
-int DesktopRuntime::run() {
-    Engine& engine = Engine::get();
-    Director& director = engine.director();
-    // The first screen's images decode on worker threads while the GL context is made.
-    engine.textures().setDecodeAhead(true);
-    const bool launched = app_.onLaunch();
-    startupPhases.mark("launch");
+int DesktopRuntime::run(bool launched) {
+    Director& director = Engine::get().director();
     if (launched) sdl::attachRenderer(window_);
     startupPhases.mark("renderer");
-    // The device opens while the first frames are drawn. Not sooner: SDL's hints are
-    // not safe across threads, and making the window and its renderer adds to them
-    // while the audio start-up reads them.
-    if (launched) audioOpening_.emplace();
-    engine.textures().setDecodeAhead(false);
     if (!launched) {
         notice("the application did not launch");
         shutdown();
@@ -125,7 +143,7 @@ int DesktopRuntime::run() {
         if (opts_.frames && ++framesDrawn_ >= *opts_.frames) quit_ = true;
         // After the frame, and only when another follows: the held sounds are
         // decoded as they start, which no frame need wait for.
-        if (!quit_) takeAudioWhenOpen();
+        if (!quit_) takeAudio();
         sleepRestOfFrame(start);
     }
     shutdown();
@@ -231,8 +249,17 @@ void DesktopRuntime::enterForeground() {
     app_.onForeground();
 }
 
-// The sound asked for while the device was opening plays from here on.
-void DesktopRuntime::takeAudioWhenOpen() {
+// The device starts opening once the first frame is shown. Not sooner: loading the
+// sound libraries holds the dynamic loader's lock for some 20 ms, which the GL
+// driver's shader compiler waits on while it makes the first frame's shaders; and
+// SDL's hints, which making the window and its renderer adds to, are not safe
+// across threads. The sound asked for until the device is open plays from then on.
+void DesktopRuntime::takeAudio() {
+    if (!audioAsked_) {
+        audioAsked_ = true;
+        audioOpening_.emplace();
+        return;
+    }
     if (!audioOpening_ || !audioOpening_->ready()) return;
     Engine::get().audio().setBackend(audioOpening_->finish());
     audioOpening_.reset();
@@ -260,7 +287,7 @@ void DesktopRuntime::shutdown() {
 int runDesktop(Application& app, const RuntimeOptions& opts) {
     prepareEngine(opts);
     startupPhases.mark("engine");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (!initVideo()) {
         notice("no display: cannot open a window (SDL says %s); --headless runs without one", SDL_GetError());
         return kNoDisplayStatus;
     }
@@ -270,13 +297,22 @@ int runDesktop(Application& app, const RuntimeOptions& opts) {
         return kNoDisplayStatus;
     }
     startupPhases.mark("video");
+    Engine& engine = Engine::get();
     // Sounds asked for before the device is open are held for it.
-    Engine::get().audio().holdUntilBackend();
+    engine.audio().holdUntilBackend();
+    // The launch comes before the window: the first screen's images then decode on
+    // worker threads while the GL libraries load and the context is made, the
+    // longest step of the start-up. The view takes the window's size once it is open.
+    engine.textures().setDecodeAhead(true);
+    const bool launched = app.onLaunch();
+    engine.textures().setDecodeAhead(false);
+    startupPhases.mark("launch");
     auto window = sdl::openWindow("Zenthora", opts.window, app.contextAttributes());
     startupPhases.mark("window");
     if (!window) {
         notice("no display: cannot open a window (SDL says %s); --headless runs without one", SDL_GetError());
-        Engine::get().audio().setBackend(nullptr);
+        engine.director().end();
+        engine.audio().setBackend(nullptr);
         SDL_Quit();
         return kNoDisplayStatus;
     }
@@ -285,7 +321,7 @@ int runDesktop(Application& app, const RuntimeOptions& opts) {
     std::future<void> audioClosing;
     {
         DesktopRuntime runtime(app, opts, std::move(*window));
-        status = runtime.run();
+        status = runtime.run(launched);
         audioClosing = runtime.takeAudioClosing();
     }
     SDL_DestroyWindow(handle);

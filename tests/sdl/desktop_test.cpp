@@ -48,6 +48,8 @@ SDL_Window* shownWindow() {
 class ScriptedApp : public ze::Application {
 public:
     bool onLaunch() override {
+        const char* compose = std::getenv("XCOMPOSEFILE");
+        composeAtLaunch = compose ? compose : "(unset)";
         ze::Director& director = ze::Engine::get().director();
         auto view = std::make_unique<ze::View>("Desk Test");
         view->setDesignResolution({768, 1024}, ze::View::Policy::StretchToFill);
@@ -78,6 +80,7 @@ public:
     std::vector<std::string> events;
     ze::Size frameSeen;
     std::string title;
+    std::string composeAtLaunch;
 };
 
 TEST(DesktopRuntime, RunsLaunchesPausesAndQuitsCleanly) {
@@ -100,6 +103,34 @@ TEST(DesktopRuntime, RunsLaunchesPausesAndQuitsCleanly) {
     ze::KeyValueStore stored;
     stored.open((data / ze::kStoreFileName).string());
     EXPECT_TRUE(stored.getBool("kept")) << "the store is flushed at quit";
+    ze::Engine::reset();
+    fs::remove_all(data);
+}
+
+// The compose table is set aside only while SDL opens its input method: the game
+// (and what it starts, a browser for a link) sees the player's setting, or none.
+TEST(DesktopRuntime, TheComposeTableSettingIsThePlayersOnceSdlIsUp) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const fs::path data = fs::temp_directory_path() / ("sdl-compose-" + std::to_string(::getpid()));
+    for (const char* players : {static_cast<const char*>(nullptr), "/home/someone/.XCompose"}) {
+        if (players)
+            setenv("XCOMPOSEFILE", players, 1);
+        else
+            unsetenv("XCOMPOSEFILE");
+        ze::Engine::reset();
+        ze::RuntimeOptions opts;
+        opts.dataDir = data.string();
+        opts.window = ze::Size{300, 400};
+        opts.frames = 1;
+        ScriptedApp app;
+        EXPECT_EQ(ze::runDesktop(app, opts), 0);
+        const std::string expected = players ? players : "(unset)";
+        EXPECT_EQ(app.composeAtLaunch, expected);
+        const char* after = std::getenv("XCOMPOSEFILE");
+        EXPECT_EQ(after ? std::string(after) : "(unset)", expected);
+    }
+    unsetenv("XCOMPOSEFILE");
     ze::Engine::reset();
     fs::remove_all(data);
 }
