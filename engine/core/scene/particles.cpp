@@ -230,7 +230,14 @@ std::optional<std::string> readTextFile(const std::string& path) {
     return text.str();
 }
 
-uint8_t toByte(float unit) { return static_cast<uint8_t>(std::lround(clamp01(unit) * 255)); }
+// Rounds half away from zero, as std::lround does for these non-negative values,
+// without its library call: four a particle, thousands a frame. A float's fraction
+// is exact, so the comparison decides as lround would.
+uint8_t toByte(float unit) {
+    const float v = clamp01(unit) * 255;
+    const int whole = static_cast<int>(v);
+    return static_cast<uint8_t>(whole + (v - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
 
 }  // namespace
 
@@ -402,11 +409,14 @@ void ParticleSystem::update(float dt) {
 }
 
 void ParticleSystem::advance(Particle& p, float dt) const {
-    Vec2 radial;
-    const float distance = p.pos.length();
-    if (distance > 0) radial = p.pos * (1 / distance);
-    const Vec2 tangential{-radial.y, radial.x};
-    const Vec2 accel = radial * p.radialAccel + tangential * p.tangentialAccel + def_.gravity;
+    Vec2 accel = def_.gravity;
+    if (p.radialAccel != 0 || p.tangentialAccel != 0) {  // most emitters have neither
+        Vec2 radial;
+        const float distance = p.pos.length();
+        if (distance > 0) radial = p.pos * (1 / distance);
+        const Vec2 tangential{-radial.y, radial.x};
+        accel = radial * p.radialAccel + tangential * p.tangentialAccel + def_.gravity;
+    }
     p.dir = p.dir + accel * dt;
     p.pos = p.pos + p.dir * dt;
     for (int c = 0; c < 4; ++c) p.color[c] += p.deltaColor[c] * dt;
@@ -424,8 +434,11 @@ void ParticleSystem::draw(DrawList& out, const Affine& world, uint8_t displayedO
         const Particle& p = particles_[i];
         const float half = p.size / 2;
         // Clockwise rotation, as nodes rotate on screen.
-        const float rad = p.rotation * kPi / 180;
-        const float c = std::cos(rad), s = std::sin(rad);
+        float c = 1, s = 0;
+        if (p.rotation != 0) {
+            const float rad = p.rotation * kPi / 180;
+            c = std::cos(rad), s = std::sin(rad);
+        }
         const auto corner = [&](float x, float y) {
             return world.apply(Vec2{p.pos.x + x * c + y * s, p.pos.y - x * s + y * c});
         };
