@@ -29,6 +29,7 @@ namespace ze::gl {
     X(decltype(&::glTexParameteri), TexParameteri)                                                            \
     X(decltype(&::glPixelStorei), PixelStorei)                                                                \
     X(decltype(&::glReadPixels), ReadPixels)                                                                  \
+    X(decltype(&::glFlush), Flush)                                                                            \
     X(PFNGLCREATESHADERPROC, CreateShader)                                                              \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                                                              \
     X(PFNGLCOMPILESHADERPROC, CompileShader)                                                            \

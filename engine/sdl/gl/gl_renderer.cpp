@@ -133,7 +133,28 @@ std::unique_ptr<GlRenderer> GlRenderer::create(SDL_Window* window, Options optio
         return nullptr;
     }
     SDL_GL_SetSwapInterval(r->options_.vsync ? 1 : 0);
+    r->primeOutput();
     return r;
+}
+
+// The output's memory, and the kept picture's, is fresh. A software rasteriser's
+// threads map it in page by page as they first draw, contending for the page tables:
+// the first frame waited some 8 ms for it. Cleared and flushed now, that happens on
+// those threads while the first frame's pictures upload and the driver compiles its
+// shaders. The first frame still sets every pixel, so nothing of this shows.
+void GlRenderer::primeOutput() {
+    const Api& gl = api_;
+    SDL_GL_GetDrawableSize(window_, &outW_, &outH_);
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.ClearColor(0, 0, 0, 1);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+    if (options_.presents && makeTarget(canvas_, outW_, outH_, nullptr)) {
+        gl.BindFramebuffer(GL_FRAMEBUFFER, canvas_.fbo);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    gl.Flush();
 }
 
 GlRenderer::GlRenderer(SDL_Window* window, SDL_GLContext context, Api api, Options options)

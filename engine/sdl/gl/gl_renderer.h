@@ -78,6 +78,7 @@ private:
 
     GlRenderer(SDL_Window* window, SDL_GLContext context, Api api, Options options);
     [[nodiscard]] bool setUp(std::string* why);
+    void primeOutput();
     void makeCurrent();
     void placeViewport(const Rect& viewport);
     void drawWhole(const Frame& frame);
