@@ -49,7 +49,7 @@ std::future<void> closeAside(std::unique_ptr<AudioBackend> backend) {
 }
 
 // SDL's start-up on X11 opens an input method, and libX11's own reads and parses
-// the locale's whole compose table for it: some 15 ms, most of SDL's start-up.
+// the locale's whole compose table for it: some 15 ms, half of SDL's video start.
 // The game takes no typed text, so for that moment it is given an empty table, and
 // the setting is taken back at once so nothing the game starts (a browser for a
 // link) inherits it. A table the player chose is left as it is.

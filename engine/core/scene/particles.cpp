@@ -410,7 +410,7 @@ void ParticleSystem::update(float dt) {
 
 void ParticleSystem::advance(Particle& p, float dt) const {
     Vec2 accel = def_.gravity;
-    if (p.radialAccel != 0 || p.tangentialAccel != 0) {  // most emitters have neither
+    if (p.radialAccel != 0 || p.tangentialAccel != 0) {  // none of the game's emitters has either
         Vec2 radial;
         const float distance = p.pos.length();
         if (distance > 0) radial = p.pos * (1 / distance);
