@@ -67,11 +67,8 @@ int runHeadless(Application& app, const RuntimeOptions& opts, RendererFactory ma
         runner.setHostCallbacks(std::move(host.callbacks), std::move(host.checks));
         if (stats) runner.setFrameStats(&*stats);
         runner.setStartupPhases(&startupPhases);
-        // The first screen's images decode on worker threads while the renderer is made.
-        engine.textures().setDecodeAhead(true);
-        const bool launched = app.onLaunch();
+        const bool launched = launchDecodingAhead(app);  // decoding while the renderer is made
         startupPhases.mark("launch");
-        engine.textures().setDecodeAhead(false);
         if (!launched) {
             err << "the application could not start\n";
             return 1;

@@ -300,12 +300,10 @@ int runDesktop(Application& app, const RuntimeOptions& opts) {
     Engine& engine = Engine::get();
     // Sounds asked for before the device is open are held for it.
     engine.audio().holdUntilBackend();
-    // The launch comes before the window: the first screen's images then decode on
-    // worker threads while the GL libraries load and the context is made, the
-    // longest step of the start-up. The view takes the window's size once it is open.
-    engine.textures().setDecodeAhead(true);
-    const bool launched = app.onLaunch();
-    engine.textures().setDecodeAhead(false);
+    // The launch comes before the window: the first screen's images then decode while
+    // the GL libraries load and the context is made, the longest step of the start-up.
+    // The view takes the window's size once it is open.
+    const bool launched = launchDecodingAhead(app);
     startupPhases.mark("launch");
     auto window = sdl::openWindow("Zenthora", opts.window, app.contextAttributes());
     startupPhases.mark("window");

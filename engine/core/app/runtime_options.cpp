@@ -7,6 +7,7 @@
 #include <map>
 #include <string_view>
 
+#include "engine/core/app/application.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/random.h"
 
@@ -136,6 +137,14 @@ void prepareEngine(const RuntimeOptions& opts) {
     engine.files().setWritableDirectory(opts.dataDir ? *opts.dataDir : FileLocator::defaultWritableDirectory());
     if (opts.seed) seedRandom(*opts.seed);
     engine.store().open(engine.files().writableDirectory() + kStoreFileName);
+}
+
+bool launchDecodingAhead(Application& app) {
+    TextureCache& textures = Engine::get().textures();
+    textures.setDecodeAhead(true);
+    const bool launched = app.onLaunch();
+    textures.setDecodeAhead(false);
+    return launched;
 }
 
 }  // namespace ze

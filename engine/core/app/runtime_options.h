@@ -49,4 +49,10 @@ inline constexpr const char* kStoreFileName = "settings.store";
 // opens the store; both runtimes call it before the application launches.
 void prepareEngine(const RuntimeOptions& opts);
 
+class Application;
+// The application's launch, with the texture cache decoding ahead: the first
+// screen's images decode on worker threads while the runtime goes on to make its
+// window and renderer. False when the application did not launch.
+[[nodiscard]] bool launchDecodingAhead(Application& app);
+
 }  // namespace ze
