@@ -3,9 +3,10 @@
 // frame it shows must be, to the last bit, the frame drawn whole with every quad
 // whole: played over a run of frames where sprites move, turn, fade, come, go,
 // change places in the draw order, clip and swap their image for one differing in a
-// patch, with and without a background covering
-// the frame, in a viewport with margins, and through the window path that draws
-// into a picture of its own and copies it out.
+// patch, with and without a background covering the frame (which swaps between two
+// images and now and then moves, as the picture of it kept to copy from must follow),
+// in a viewport with margins, and through the window path that draws into a picture
+// of its own and copies it out.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -66,6 +67,14 @@ std::shared_ptr<ze::Texture> blinked(const ze::Texture& open) {
     return std::make_shared<ze::Texture>("blinked", std::move(img));
 }
 
+// Another opaque image of the same size: every colour inverted.
+std::shared_ptr<ze::Texture> inverted(const ze::Texture& t) {
+    ze::Image img = t.pixels();
+    for (size_t k = 0; k < img.pixels.size(); k += 4)
+        for (size_t c = 0; c < 3; ++c) img.pixels[k + c] = uint8_t(255 - img.pixels[k + c]);
+    return std::make_shared<ze::Texture>("inverted", std::move(img));
+}
+
 struct Sprite {
     int texture;  // -1: a flat colour
     float x, y, w, h, turn;
@@ -81,6 +90,7 @@ public:
         textures_ = {stripes("soft", 16, 12, false), stripes("solid", 24, 24, true), stripes("big", 64, 40, false),
                      framed("framed", 90, 70)};
         textures_.push_back(blinked(*textures_[2]));
+        textures_.push_back(inverted(*textures_[1]));
         for (int i = 0; i < 30; ++i) sprites_.push_back(randomSprite());
     }
 
@@ -102,7 +112,11 @@ public:
         case 8: pick() = randomSprite(); break;
         default: pick().alpha = 0; break;  // faded out: drawn or not, no pixel changes
         }
-        if (frame % 25 == 24) background_ = !background_;  // drawn whole: the frame's first quad changed
+        // The background's picture is kept once it has stayed for 8 frames: it stays 8
+        // or 9, swaps back to a kept one, and moves where a kept one would not fit.
+        if (frame % 45 == 44) background_ = !background_;  // drawn whole: the frame's first quad changed
+        if (frame % 9 == 8) backgroundImage_ = 6 - backgroundImage_;
+        if (frame % 30 == 29) backgroundShift_ = backgroundShift_ == 0 ? 5.f : 0.f;
         if (frame % 2 == 0) blink();
     }
 
@@ -112,7 +126,9 @@ public:
         f.viewport = viewport;
         f.clear[0] = 0.2f, f.clear[1] = 0.4f, f.clear[2] = 0.3f;
         ze::DrawList& list = f.layers[0].list;
-        if (background_) list.add(command({1, 384, 512, 768, 1024, 0, 255, ze::BlendMode::Normal, false, {}}));
+        if (background_)
+            list.add(command(
+                {backgroundImage_, 384 + backgroundShift_, 512, 800, 1060, 0, 255, ze::BlendMode::Normal, false, {}}));
         for (const Sprite& s : sprites_) {
             if (s.clipped) list.pushClip(s.clip);
             list.add(command(s));
@@ -159,6 +175,8 @@ private:
     std::vector<std::shared_ptr<ze::Texture>> textures_;
     std::vector<Sprite> sprites_;
     bool background_ = true;
+    int backgroundImage_ = 1;  // the solid stripes or their inverse
+    float backgroundShift_ = 0;
 };
 
 // The GL renderer on a hidden window: presenting swaps it as the desktop's window

@@ -1,7 +1,8 @@
 #pragma once
 // The OpenGL entry points the renderer uses, looked up through SDL for the
 // current context. Only calls that exist in OpenGL ES 2.0 as well as in desktop
-// OpenGL 2.1 are listed, so the same renderer runs on both.
+// OpenGL 2.1 are listed, so the same renderer runs on both; a copy between
+// framebuffers is used where the driver has it.
 #include <SDL.h>
 #include <SDL_opengl.h>
 
@@ -65,6 +66,9 @@ struct Api {
 #define ZE_GL_MEMBER(type, name) type name = nullptr;
     ZE_GL_FUNCTIONS(ZE_GL_MEMBER)
 #undef ZE_GL_MEMBER
+    // Copies a box of pixels between framebuffers (OpenGL 3, ES 3, or an extension);
+    // nullptr where the driver has none, and the renderer draws instead.
+    PFNGLBLITFRAMEBUFFERPROC BlitFramebuffer = nullptr;
 };
 
 // Looks every entry point up for the context current on this thread; on failure

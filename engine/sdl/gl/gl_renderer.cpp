@@ -147,13 +147,13 @@ void GlRenderer::primeOutput() {
     SDL_GL_GetDrawableSize(window_, &outW_, &outH_);
     gl.Disable(GL_SCISSOR_TEST);
     gl.ClearColor(0, 0, 0, 1);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl.Clear(GL_COLOR_BUFFER_BIT);
-    if (options_.presents && makeTarget(canvas_, outW_, outH_, nullptr)) {
+    const bool canvas = makeTarget(canvas_, outW_, outH_, nullptr);
+    if (canvas) {
         gl.BindFramebuffer(GL_FRAMEBUFFER, canvas_.fbo);
         gl.Clear(GL_COLOR_BUFFER_BIT);
-        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (options_.presents || !canvas) gl.Clear(GL_COLOR_BUFFER_BIT);  // off-screen, frames go to the canvas
     gl.Flush();
 }
 
@@ -200,6 +200,7 @@ GlRenderer::~GlRenderer() {
     const Api& gl = api_;
     freeTarget(fading_);
     freeTarget(canvas_);
+    for (Underlay& u : underlays_) freeTarget(u.target);
     if (white_) gl.DeleteTextures(1, &white_);
     if (vertexBuffer_) gl.DeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) gl.DeleteBuffers(1, &indexBuffer_);
@@ -222,7 +223,7 @@ void GlRenderer::draw(const Frame& frame) {
     placeViewport(frame.viewport);
     gl.Uniform4f(transform_, 2 / design_.width, 2 / design_.height, -1, -1);
     const bool oneScene = frame.layerCount == 1 && frame.layers[0].opacity >= 1;
-    if (oneScene && (!options_.presents || makeTarget(canvas_, outW_, outH_, nullptr)))
+    if (oneScene && (makeTarget(canvas_, outW_, outH_, nullptr) || !options_.presents))
         drawChanges(frame);
     else
         drawWhole(frame);
@@ -235,12 +236,14 @@ void GlRenderer::makeCurrent() {
     if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
 }
 
-// Every pixel drawn anew, straight into the output.
+// Every pixel drawn anew, straight into the window (off-screen: the canvas).
 void GlRenderer::drawWhole(const Frame& frame) {
     const Api& gl = api_;
     damage_.forget();  // the kept picture is not this one
-    inCanvas_ = false;
-    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    lastBackground_.reset();
+    const GLuint out = options_.presents ? 0 : canvas_.fbo;
+    inCanvas_ = out != 0;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, out);
     clearFrame(frame);
     gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
     for (int i = 0; i < std::min(frame.layerCount, 2); ++i) {
@@ -258,7 +261,7 @@ void GlRenderer::drawWhole(const Frame& frame) {
         gl.ClearColor(0, 0, 0, 0);
         gl.Clear(GL_COLOR_BUFFER_BIT);
         drawLayer(layer.list);
-        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, out);
         drawTarget(fading_, uint8_t(std::lround(std::clamp(layer.opacity, 0.f, 1.f) * 255)), true);
     }
 }
@@ -278,15 +281,17 @@ void GlRenderer::drawChanges(const Frame& frame) {
     const DrawList& list = frame.layers[0].list;
     const bool partial = damage_.compare(list, map_);
 
-    gl.BindFramebuffer(GL_FRAMEBUFFER, options_.presents ? canvas_.fbo : 0);
-    inCanvas_ = options_.presents;
+    const Underlay* under = partial ? underlayFor(frame) : matchingUnderlay(frame);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, canvas_.fbo);  // 0: off-screen, without a canvas
+    inCanvas_ = canvas_.fbo != 0;
     if (!partial) {
         clearFrame(frame);
         gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
-        drawLayer(list);
+        if (under) copyUnderlay(*under, &map_.bounds, 1);
+        drawLayer(list, under ? 1 : 0);
     } else {
         gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
-        drawBoxes(frame);
+        drawBoxes(frame, under);
     }
     if (options_.presents) {
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -294,11 +299,15 @@ void GlRenderer::drawChanges(const Frame& frame) {
     }
 }
 
-// The changed boxes are disjoint, so they may be cleared first and then drawn in
-// one upload, each batch cut to its box with the scissor.
-void GlRenderer::drawBoxes(const Frame& frame) {
+// The changed boxes are disjoint, so they may be cleared first (or the background
+// copied into them) and then drawn in one upload, each batch cut to its box with the
+// scissor.
+void GlRenderer::drawBoxes(const Frame& frame, const Underlay* under) {
     const Api& gl = api_;
-    if (!firstCoversFrame(frame)) {
+    const std::vector<PixelBox>& boxes = damage_.boxes();
+    if (under) {
+        copyUnderlay(*under, boxes.data(), boxes.size());
+    } else if (!firstCoversFrame(frame)) {
         const float a = frame.clear[3];
         gl.ClearColor(frame.clear[0] * a, frame.clear[1] * a, frame.clear[2] * a, a);
         gl.Enable(GL_SCISSOR_TEST);
@@ -310,8 +319,81 @@ void GlRenderer::drawBoxes(const Frame& frame) {
     vertices_.clear();
     batches_.clear();
     forgetBands(frame.layers[0].list);
-    for (const PixelBox& box : damage_.boxes()) collect(frame.layers[0].list, &box);
+    for (const PixelBox& box : boxes) collect(frame.layers[0].list, &box, under ? 1 : 0);
     submit();
+}
+
+bool GlRenderer::Underlay::Of::operator==(const Of& o) const {
+    return texture == o.texture && std::memcmp(&quad, &o.quad, sizeof quad) == 0 && map == o.map && outW == o.outW &&
+           outH == o.outH;
+}
+
+std::optional<GlRenderer::Underlay::Of> GlRenderer::backgroundOf(const Frame& frame) {
+    if (!api_.BlitFramebuffer || !canvas_.fbo || !firstCoversFrame(frame)) return std::nullopt;
+    const DrawCommand& background = frame.layers[0].list.commands().front();
+    return Underlay::Of{background.texture ? background.texture->id() : 0, background.quad, map_, outW_, outH_};
+}
+
+// A frame drawn whole draws its background itself: drawing an underlay then, the
+// very first frame among them, would be more to do before it shows.
+const GlRenderer::Underlay* GlRenderer::matchingUnderlay(const Frame& frame) {
+    const std::optional<Underlay::Of> of = backgroundOf(frame);
+    framesWithBackground_ = of && of == lastBackground_ ? framesWithBackground_ + 1 : 1;
+    lastBackground_ = of;
+    if (!of) return nullptr;
+    for (size_t k = 0; k < std::size(underlays_); ++k)
+        if (underlays_[k].drawn && underlays_[k].of == *of) return &underlays_[lastUnderlay_ = k];
+    return nullptr;
+}
+
+// Drawing an underlay costs about what drawing a frame whole does, and each frame
+// after saves drawing the background in its boxes: it is drawn once the background
+// has stayed for as many frames as that takes to pay back (a blink's closed eyes,
+// a few frames, are drawn as they are).
+const GlRenderer::Underlay* GlRenderer::underlayFor(const Frame& frame) {
+    if (const Underlay* u = matchingUnderlay(frame)) return u;
+    if (!lastBackground_ || framesWithBackground_ < kFramesBeforeUnderlay) return nullptr;
+    lastUnderlay_ = (lastUnderlay_ + 1) % std::size(underlays_);
+    Underlay& u = underlays_[lastUnderlay_];
+    drawUnderlay(u, frame.layers[0].list.commands().front(), *lastBackground_);
+    return u.drawn ? &u : nullptr;
+}
+
+void GlRenderer::drawUnderlay(Underlay& u, const DrawCommand& background, const Underlay::Of& of) {
+    const Api& gl = api_;
+    u.drawn = false;
+    // Fresh memory costs a software rasteriser about as much again as the drawing
+    // (it maps the pages in as it first writes them): the other underlays' is
+    // cleared now, with the first, so a background swapping in later (the eyes
+    // closing) costs its drawing only.
+    const bool first = !u.target.fbo;
+    if (!makeTarget(u.target, outW_, outH_, nullptr)) return;
+    if (first)
+        for (Underlay& other : underlays_)
+            if (!other.target.fbo && makeTarget(other.target, outW_, outH_, nullptr)) {
+                gl.BindFramebuffer(GL_FRAMEBUFFER, other.target.fbo);
+                gl.Disable(GL_SCISSOR_TEST);
+                gl.Clear(GL_COLOR_BUFFER_BIT);
+            }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, u.target.fbo);
+    gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
+    vertices_.assign(std::begin(background.quad.v), std::end(background.quad.v));
+    batches_.assign(1, {keyOf(background), 0, 1});
+    submit();
+    u.of = of;
+    u.drawn = true;
+}
+
+// Blitting ignores the viewport but not the scissor.
+void GlRenderer::copyUnderlay(const Underlay& u, const PixelBox* boxes, size_t count) {
+    const Api& gl = api_;
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, u.target.fbo);
+    for (size_t k = 0; k < count; ++k) {
+        const PixelBox& b = boxes[k];
+        gl.BlitFramebuffer(b.x0, b.y0, b.x1, b.y1, b.x0, b.y0, b.x1, b.y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.fbo);
 }
 
 // The design is drawn into the frame's viewport (output pixels, origin top-left;
@@ -377,19 +459,19 @@ GlRenderer::Key GlRenderer::keyOf(const DrawCommand& cmd) const {
     return key;
 }
 
-void GlRenderer::drawLayer(const DrawList& list) {
+void GlRenderer::drawLayer(const DrawList& list, size_t from) {
     vertices_.clear();
     batches_.clear();
     forgetBands(list);
-    collect(list);
+    collect(list, nullptr, from);
     submit();
 }
 
 // The quads go straight into one vertex array, in draw order, cut into batches
 // where the state must change.
-void GlRenderer::collect(const DrawList& list, const PixelBox* only) {
+void GlRenderer::collect(const DrawList& list, const PixelBox* only, size_t from) {
     const auto& commands = list.commands();
-    for (size_t i = 0; i < commands.size(); ++i) {
+    for (size_t i = from; i < commands.size(); ++i) {
         if (only && !damage_.boxOf(i).overlaps(*only)) continue;
         const DrawCommand& cmd = commands[i];
         if (drawsNothing(cmd)) continue;

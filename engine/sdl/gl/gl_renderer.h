@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,22 @@ private:
         bool operator==(const Surroundings&) const = default;
     };
 
+    // The frame's background (its first quad, opaque over the whole frame) drawn
+    // alone. Where pixels changed, copying it back is a memory copy, where drawing it
+    // again would shade every pixel; what the copy puts there is what drawing would.
+    struct Underlay {
+        struct Of {
+            uint64_t texture = 0;  // 0: a flat colour
+            Quad quad;
+            PixelMapping map;
+            int outW = 0, outH = 0;
+            [[nodiscard]] bool operator==(const Of& o) const;
+        };
+        Target target;
+        Of of;
+        bool drawn = false;
+    };
+
     GlRenderer(SDL_Window* window, SDL_GLContext context, Api api, Options options);
     [[nodiscard]] bool setUp(std::string* why);
     void primeOutput();
@@ -83,13 +100,24 @@ private:
     void placeViewport(const Rect& viewport);
     void drawWhole(const Frame& frame);
     void drawChanges(const Frame& frame);
-    void drawBoxes(const Frame& frame);
+    void drawBoxes(const Frame& frame, const Underlay* under);
+    // What an underlay of the frame's background would be; nullopt: it has none to
+    // copy from (no background covering the frame, or no copying on this driver).
+    [[nodiscard]] std::optional<Underlay::Of> backgroundOf(const Frame& frame);
+    // An underlay already drawn for the frame's background, else nullptr.
+    [[nodiscard]] const Underlay* matchingUnderlay(const Frame& frame);
+    // The same, drawn now if the background has stayed long enough; nullptr: the
+    // background is drawn with the rest.
+    [[nodiscard]] const Underlay* underlayFor(const Frame& frame);
+    void drawUnderlay(Underlay& u, const DrawCommand& background, const Underlay::Of& of);
+    void copyUnderlay(const Underlay& u, const PixelBox* boxes, size_t count);
     [[nodiscard]] bool firstCoversFrame(const Frame& frame);
     void clearFrame(const Frame& frame);
-    void drawLayer(const DrawList& list);
-    // Adds the list's quads and batches; only the commands that can touch `only`,
-    // when given (damage_ holds their boxes), cut to it.
-    void collect(const DrawList& list, const PixelBox* only = nullptr);
+    // The list's commands from index `from` on.
+    void drawLayer(const DrawList& list, size_t from = 0);
+    // Adds the quads and batches of the list's commands from `from` on; only those
+    // that can touch `only`, when given (damage_ holds their boxes), cut to it.
+    void collect(const DrawList& list, const PixelBox* only = nullptr, size_t from = 0);
     [[nodiscard]] const VisibleBands* bandsOf(size_t i, const DrawCommand& cmd);
     void forgetBands(const DrawList& list);
     void submit();
@@ -116,11 +144,19 @@ private:
     size_t bufferBytes_ = 0;  // capacity of the GL vertex buffer
 
     Target fading_;  // a cross-fading scene, drawn whole before it is blended
-    // A window's frames are drawn here and copied out: after a swap the window's back
+    // Frames are drawn here. A window's are copied out: after a swap the window's back
     // buffer holds no known picture, so only a picture of our own can be kept. An
-    // off-screen context is never swapped and keeps its own.
+    // off-screen context keeps its own, but the driver may store it upside down to
+    // a texture, and then copying an underlay into it is drawing, not a memory copy.
     Target canvas_;
     DamageTracker damage_;  // what changed since the picture kept
+    // Two, for a background that swaps between two images (eyes open and closed),
+    // the one used longest ago drawn anew for a third.
+    Underlay underlays_[2];
+    size_t lastUnderlay_ = 0;
+    std::optional<Underlay::Of> lastBackground_;  // of the frame before
+    int framesWithBackground_ = 0;                // in a row, up to that frame
+    static constexpr int kFramesBeforeUnderlay = 8;
     Surroundings surroundings_;
     bool inCanvas_ = false;  // the last frame is in canvas_, not in the window
 
