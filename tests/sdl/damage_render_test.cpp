@@ -112,11 +112,12 @@ public:
         case 8: pick() = randomSprite(); break;
         default: pick().alpha = 0; break;  // faded out: drawn or not, no pixel changes
         }
-        // The background's picture is kept once it has stayed for 8 frames: it stays 8
-        // or 9, swaps back to a kept one, and moves where a kept one would not fit.
-        if (frame % 45 == 44) background_ = !background_;  // drawn whole: the frame's first quad changed
-        if (frame % 9 == 8) backgroundImage_ = 6 - backgroundImage_;
-        if (frame % 30 == 29) backgroundShift_ = backgroundShift_ == 0 ? 5.f : 0.f;
+        // The renderer keeps a picture of a background that has stayed for a while:
+        // one image, another, the first again (kept), the first moved (not what was
+        // kept), none (drawn whole: the frame's first quad changed), and back.
+        if (frame == 20 || frame == 40) backgroundImage_ = 6 - backgroundImage_;
+        if (frame == 48) backgroundShift_ = 5;
+        if (frame == 55 || frame == 58) background_ = !background_;
         if (frame % 2 == 0) blink();
     }
 
@@ -207,6 +208,8 @@ struct Output {
     bool presents;
 };
 
+constexpr int kFrames = 60;
+
 class DamageRender : public EngineTest, public ::testing::WithParamInterface<Output> {};
 
 TEST_P(DamageRender, EveryFrameIsTheFrameDrawnWhole) {
@@ -218,7 +221,7 @@ TEST_P(DamageRender, EveryFrameIsTheFrameDrawnWhole) {
     Scene scene(7);
     ze::Frame spoiler = scene.frame(run.viewport);
     spoiler.clear[0] = 1;  // another frame between: the reference renderer keeps nothing and draws whole
-    for (int f = 0; f < 50; ++f) {
+    for (int f = 0; f < kFrames; ++f) {
         SCOPED_TRACE(::testing::Message() << "frame " << f);
         scene.step(f);
         const ze::Frame frame = scene.frame(run.viewport);

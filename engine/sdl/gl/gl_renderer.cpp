@@ -338,7 +338,7 @@ std::optional<GlRenderer::Underlay::Of> GlRenderer::backgroundOf(const Frame& fr
 // very first frame among them, would be more to do before it shows.
 const GlRenderer::Underlay* GlRenderer::matchingUnderlay(const Frame& frame) {
     const std::optional<Underlay::Of> of = backgroundOf(frame);
-    framesWithBackground_ = of && of == lastBackground_ ? framesWithBackground_ + 1 : 1;
+    if (!of || of != lastBackground_) backgroundInBoxes_ = 0;
     lastBackground_ = of;
     if (!of) return nullptr;
     for (size_t k = 0; k < std::size(underlays_); ++k)
@@ -346,13 +346,16 @@ const GlRenderer::Underlay* GlRenderer::matchingUnderlay(const Frame& frame) {
     return nullptr;
 }
 
-// Drawing an underlay costs about what drawing a frame whole does, and each frame
-// after saves drawing the background in its boxes: it is drawn once the background
-// has stayed for as many frames as that takes to pay back (a blink's closed eyes,
-// a few frames, are drawn as they are).
+// Drawing an underlay costs about what drawing the background over the whole frame
+// does. It is drawn once the background, drawn again in the changed boxes since it
+// came, adds up to that: a background that stays pays it back many times over, and
+// one on a nearly still screen (a splash) or one that changes every frame never
+// costs it.
 const GlRenderer::Underlay* GlRenderer::underlayFor(const Frame& frame) {
     if (const Underlay* u = matchingUnderlay(frame)) return u;
-    if (!lastBackground_ || framesWithBackground_ < kFramesBeforeUnderlay) return nullptr;
+    if (!lastBackground_) return nullptr;
+    for (const PixelBox& b : damage_.boxes()) backgroundInBoxes_ += b.area();
+    if (backgroundInBoxes_ < map_.bounds.area()) return nullptr;
     lastUnderlay_ = (lastUnderlay_ + 1) % std::size(underlays_);
     Underlay& u = underlays_[lastUnderlay_];
     drawUnderlay(u, frame.layers[0].list.commands().front(), *lastBackground_);

@@ -106,8 +106,8 @@ private:
     [[nodiscard]] std::optional<Underlay::Of> backgroundOf(const Frame& frame);
     // An underlay already drawn for the frame's background, else nullptr.
     [[nodiscard]] const Underlay* matchingUnderlay(const Frame& frame);
-    // The same, drawn now if the background has stayed long enough; nullptr: the
-    // background is drawn with the rest.
+    // The same, drawn now if the background has been drawn again in boxes enough;
+    // nullptr: the background is drawn with the rest.
     [[nodiscard]] const Underlay* underlayFor(const Frame& frame);
     void drawUnderlay(Underlay& u, const DrawCommand& background, const Underlay::Of& of);
     void copyUnderlay(const Underlay& u, const PixelBox* boxes, size_t count);
@@ -155,8 +155,8 @@ private:
     Underlay underlays_[2];
     size_t lastUnderlay_ = 0;
     std::optional<Underlay::Of> lastBackground_;  // of the frame before
-    int framesWithBackground_ = 0;                // in a row, up to that frame
-    static constexpr int kFramesBeforeUnderlay = 8;
+    // Pixels of it drawn in changed boxes since it came, without an underlay.
+    int64_t backgroundInBoxes_ = 0;
     Surroundings surroundings_;
     bool inCanvas_ = false;  // the last frame is in canvas_, not in the window
 
