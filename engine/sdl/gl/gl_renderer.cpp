@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
@@ -99,6 +102,18 @@ GLuint link(const Api& gl, bool es, std::string* why) {
     return 0;
 }
 
+// A software rasteriser allocates its bins and state for each frame and frees them
+// once the frame is drawn. Left to its default, glibc hands the top of the heap back
+// to the kernel after each frame and maps it in anew, zeroed page by page, during
+// the next: half the page faults of a screen's run, on the thread that draws. Heap
+// kept up to 64 MiB stays mapped instead.
+void keepFreedHeap() {
+#ifdef __GLIBC__
+    static const bool kept = mallopt(M_TRIM_THRESHOLD, 64 << 20) == 1;
+    (void)kept;
+#endif
+}
+
 // Corners are bottom-left, bottom-right, top-left, top-right: two triangles each.
 std::vector<GLushort> quadIndices() {
     std::vector<GLushort> idx(kQuadsPerDraw * 6);
@@ -114,6 +129,7 @@ std::vector<GLushort> quadIndices() {
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::create(SDL_Window* window, Options options, std::string* why) {
+    keepFreedHeap();
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         if (why) *why = std::string("no GL context (SDL says ") + SDL_GetError() + ")";
