@@ -327,7 +327,7 @@ void GlRenderer::drawBoxes(const Frame& frame, const Underlay* under) {
         const float a = frame.clear[3];
         gl.ClearColor(frame.clear[0] * a, frame.clear[1] * a, frame.clear[2] * a, a);
         gl.Enable(GL_SCISSOR_TEST);
-        for (const PixelBox& box : damage_.boxes()) {
+        for (const PixelBox& box : boxes) {
             gl.Scissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
             gl.Clear(GL_COLOR_BUFFER_BIT);
         }
@@ -372,6 +372,7 @@ const GlRenderer::Underlay* GlRenderer::underlayFor(const Frame& frame) {
     if (!lastBackground_) return nullptr;
     for (const PixelBox& b : damage_.boxes()) backgroundInBoxes_ += b.area();
     if (backgroundInBoxes_ < map_.bounds.area()) return nullptr;
+    backgroundInBoxes_ = 0;  // a driver refusing the texture is asked again a frame's worth later
     lastUnderlay_ = (lastUnderlay_ + 1) % std::size(underlays_);
     Underlay& u = underlays_[lastUnderlay_];
     drawUnderlay(u, frame.layers[0].list.commands().front(), *lastBackground_);
