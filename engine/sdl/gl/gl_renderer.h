@@ -78,8 +78,9 @@ private:
     };
 
     // The frame's background (its first quad, opaque over the whole frame) drawn
-    // alone. Where pixels changed, copying it back is a memory copy, where drawing it
-    // again would shade every pixel; what the copy puts there is what drawing would.
+    // alone. Where pixels changed, copying it back is a copy of memory in a software
+    // rasteriser, where drawing it again shades every pixel; what the copy puts there
+    // is what drawing would.
     struct Underlay {
         struct Of {
             uint64_t texture = 0;  // 0: a flat colour
@@ -153,12 +154,12 @@ private:
     // Two, for a background that swaps between two images (eyes open and closed),
     // the one used longest ago drawn anew for a third.
     Underlay underlays_[2];
-    size_t lastUnderlay_ = 0;
+    size_t lastUnderlay_ = 0;  // the one used last
     std::optional<Underlay::Of> lastBackground_;  // of the frame before
     // Pixels of it drawn in changed boxes since it came, without an underlay.
     int64_t backgroundInBoxes_ = 0;
     Surroundings surroundings_;
-    bool inCanvas_ = false;  // the last frame is in canvas_, not in the window
+    bool inCanvas_ = false;  // the last frame is in canvas_, not in the context's own framebuffer
 
     // Per frame, reused: their capacity stays once warmed up.
     Size design_{768, 1024};
