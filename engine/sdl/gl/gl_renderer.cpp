@@ -153,24 +153,34 @@ std::unique_ptr<GlRenderer> GlRenderer::create(SDL_Window* window, Options optio
     return r;
 }
 
-// The output's memory, and the kept picture's, is fresh. A software rasteriser's
-// threads map it in page by page as they first draw, contending for the page tables:
-// the first frame waited some 8 ms for it. Cleared and flushed now, that happens on
-// those threads while the first frame's pictures upload and the driver compiles its
-// shaders. The first frame still sets every pixel, so nothing of this shows.
+// The output's memory, and the canvas's, is fresh. Cleared and flushed now, it is
+// mapped in while the first frame's pictures upload and the driver compiles its
+// shaders (the first frame waited some 8 ms for it). The first frame still sets
+// every pixel, so nothing of this shows.
 void GlRenderer::primeOutput() {
     const Api& gl = api_;
     SDL_GL_GetDrawableSize(window_, &outW_, &outH_);
+    const bool canvas = primeTarget(canvas_);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl.Disable(GL_SCISSOR_TEST);
     gl.ClearColor(0, 0, 0, 1);
-    const bool canvas = makeTarget(canvas_, outW_, outH_, nullptr);
-    if (canvas) {
-        gl.BindFramebuffer(GL_FRAMEBUFFER, canvas_.fbo);
-        gl.Clear(GL_COLOR_BUFFER_BIT);
-    }
-    gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     if (options_.presents || !canvas) gl.Clear(GL_COLOR_BUFFER_BIT);  // off-screen, frames go to the canvas
     gl.Flush();
+}
+
+// A software rasteriser's threads map a target's fresh memory in page by page as
+// they first write it, contending for the page tables: about as much again as the
+// drawing. A target made here is cleared at once, so that happens before the frame
+// that first draws in it. False: the driver gave no target.
+bool GlRenderer::primeTarget(Target& t) {
+    if (t.fits(outW_, outH_)) return true;
+    if (!makeTarget(t, outW_, outH_, nullptr)) return false;
+    const Api& gl = api_;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.ClearColor(0, 0, 0, 1);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+    return true;
 }
 
 GlRenderer::GlRenderer(SDL_Window* window, SDL_GLContext context, Api api, Options options)
@@ -382,19 +392,11 @@ const GlRenderer::Underlay* GlRenderer::underlayFor(const Frame& frame) {
 void GlRenderer::drawUnderlay(Underlay& u, const DrawCommand& background, const Underlay::Of& of) {
     const Api& gl = api_;
     u.drawn = false;
-    // Fresh memory costs a software rasteriser about as much again as the drawing
-    // (it maps the pages in as it first writes them): the other underlays' is
-    // cleared now, with the first, so a background swapping in later (the eyes
-    // closing) costs its drawing only.
-    const bool first = !u.target.fbo;
     if (!makeTarget(u.target, outW_, outH_, nullptr)) return;
-    if (first)
-        for (Underlay& other : underlays_)
-            if (!other.target.fbo && makeTarget(other.target, outW_, outH_, nullptr)) {
-                gl.BindFramebuffer(GL_FRAMEBUFFER, other.target.fbo);
-                gl.Disable(GL_SCISSOR_TEST);
-                gl.Clear(GL_COLOR_BUFFER_BIT);
-            }
+    // The other's memory is made ready with this one, so a background swapping in
+    // later (the eyes closing) costs its drawing only.
+    for (Underlay& other : underlays_)
+        if (&other != &u) (void)primeTarget(other.target);
     gl.BindFramebuffer(GL_FRAMEBUFFER, u.target.fbo);
     gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
     vertices_.assign(std::begin(background.quad.v), std::end(background.quad.v));

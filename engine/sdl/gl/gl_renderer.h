@@ -127,6 +127,8 @@ private:
     // The target's picture over the whole output, at an opacity, blended or replacing.
     void drawTarget(Target& target, uint8_t opacity, bool blend);
     [[nodiscard]] bool makeTarget(Target& target, int w, int h, const char* lacking);
+    // A target the size of the output, its memory made ready (cleared) if it is new.
+    [[nodiscard]] bool primeTarget(Target& target);
     void freeTarget(Target& target);
     [[nodiscard]] Key keyOf(const DrawCommand& cmd) const;
     [[nodiscard]] bool clipToPixels(const Rect& design, int out[4]) const;
