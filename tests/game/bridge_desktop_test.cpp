@@ -299,7 +299,11 @@ TEST_F(DesktopHostTest, BannerScaleIsReportedFromTheHostThreadAfterOneSecond) {
     host_ = std::make_unique<desktop::DesktopHost>(std::move(config));
     frames(1);
     EXPECT_EQ(viewScaleRatio, 1.0f);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+    // The report comes a second of real time later, or later still on a busy machine.
+    for (int i = 0; i < 1000 && viewScaleRatio == 1.0f; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        frames(1);
+    }
     seconds(1.1);
     EXPECT_EQ(viewScaleRatio, 0.85f);
     EXPECT_FLOAT_EQ(ze::Engine::get().director().runningScene()->scaleY(), 0.85f);

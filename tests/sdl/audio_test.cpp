@@ -56,9 +56,11 @@ protected:
 TEST_F(AudioTest, EffectsPlayWithTheirGainLoopAndStop) {
     auto audio = ze::sdl::MixerAudio::open();
     ASSERT_NE(audio, nullptr) << (notices_.empty() ? "" : notices_.front());
-    const unsigned once = audio->playEffect(file("blip.wav"), false, 1, 0, 1);
+    // The blip that ends is played last: played first, it could end before the
+    // others start on a busy machine, and hand its channel on to one of them.
     const unsigned looped = audio->playEffect(file("blip.wav"), true, 1, -0.5f, 1);
     const unsigned quiet = audio->playEffect(file("long.wav"), false, 1, 0.5f, 0.5f);
+    const unsigned once = audio->playEffect(file("blip.wav"), false, 1, 0, 1);
     ASSERT_TRUE(once && looped && quiet);
     EXPECT_NE(once, looped);
     EXPECT_EQ(Mix_Volume(int(quiet) - 1, -1), 64);
