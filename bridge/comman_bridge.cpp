@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"

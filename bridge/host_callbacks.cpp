@@ -2,8 +2,8 @@
 // the steps touch the scene and the store, so they always run on the main thread.
 #include <cmath>
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "state/settings.h"
+#include "state/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"

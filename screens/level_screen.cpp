@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "app/routes.h"
-#include "app/state.h"
+#include "state/routes.h"
+#include "state/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"

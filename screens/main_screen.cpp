@@ -1,7 +1,7 @@
 #include "screens/main_screen.h"
 
-#include "app/sound_switch.h"
-#include "app/state.h"
+#include "state/sound_switch.h"
+#include "state/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/application.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/scene/sprite.h"
 
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/base/log.h"
 #include "engine/core/scene/node.h"

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "app/settings.h"
-#include "app/sound_switch.h"
-#include "app/state.h"
+#include "state/settings.h"
+#include "state/sound_switch.h"
+#include "state/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"

@@ -1,6 +1,6 @@
 #include "screens/splash_screen.h"
 
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/scene/sprite.h"
 #include "screens/main_screen.h"

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Refuses includes that run against the layers.
 
-    start-up (app/game_app, app/native_init, app/activity_routes, app/main, bridge/jni)
-      -> activities -> screens -> bridge -> game state (the rest of app/) -> engine
+    hosts -> startup -> activities -> screens -> bridge -> state -> engine
 
-Each source file belongs to one layer (the first rule of LAYERS its path matches)
-and may include headers of its own layer and of the layers it lists. An activity
-may include the shared kit and its own folder, never another activity. The engine
-core includes no platform header. Prints one line per bad include and exits 1.
+One top-level folder is one layer (the engine and the activities have a row for
+each of their folders). Each source file belongs to the first row of LAYERS its
+path matches and may include headers of its own row and of the rows it lists. An
+activity may include the shared kit and its own folder, never another activity.
+The engine core includes no platform header. Prints one line per bad include
+and exits 1.
 
     check_layers.py REPO_ROOT
 """
@@ -16,30 +17,31 @@ import os
 import re
 import sys
 
-# (layer, path patterns, layers it may include)
+ENGINE = {"core", "headless", "sdl", "demo"}
+GAME = {"state", "bridge", "screens", "kit", "activity", "startup"}
+
+# (layer, path pattern, layers it may include): the README's folder table, row for row.
 LAYERS = [
-    ("root", ["app/main.cpp", "app/game_app.*", "app/native_init.*", "app/activity_routes.*", "app/game_options.*",
-              "bridge/jni/*"],
-     {"*"}),
-    ("desktop-host", ["bridge/desktop/*"], {"bridge", "state", "core"}),
-    ("kit", ["activities/kit/*"], {"screens", "bridge", "state", "core"}),
-    ("activity", ["activities/*"], {"kit", "screens", "bridge", "state", "core"}),
-    ("screens", ["screens/*"], {"bridge", "state", "core"}),
-    ("bridge", ["bridge/*"], {"state", "core", "headless"}),
-    ("state", ["app/*"], {"core"}),
-    ("demo", ["engine/demo/*"], {"core"}),
-    ("headless", ["engine/headless/*"], {"core"}),
-    ("sdl", ["engine/sdl/*"], {"core"}),
-    ("core", ["engine/core/*"], set()),
+    ("hosts", "hosts/*", GAME | ENGINE),
+    ("startup", "startup/*", {"activity", "kit", "screens", "bridge", "state", "core"}),
+    ("kit", "activities/kit/*", {"screens", "bridge", "state", "core"}),
+    ("activity", "activities/*", {"kit", "screens", "bridge", "state", "core"}),
+    ("screens", "screens/*", {"bridge", "state", "core"}),
+    ("bridge", "bridge/*", {"state", "core"}),
+    ("state", "state/*", {"core"}),
+    ("demo", "engine/demo/*", {"core"}),
+    ("headless", "engine/headless/*", {"core"}),
+    ("sdl", "engine/sdl/*", {"core"}),
+    ("core", "engine/core/*", set()),
 ]
-SCANNED = ("app", "bridge", "screens", "activities", "engine")
+SCANNED = ("hosts", "startup", "activities", "screens", "bridge", "state", "engine")
 PLATFORM_HEADERS = re.compile(r"^(SDL|GL/|EGL/|jni\.h|android/)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
 def layer_of(path):
-    for name, patterns, _ in LAYERS:
-        if any(fnmatch.fnmatch(path, p) for p in patterns):
+    for name, pattern, _ in LAYERS:
+        if fnmatch.fnmatch(path, pattern):
             return name
     return None
 
@@ -64,7 +66,7 @@ def complaint(src, header, angle):
         return None
     if src_layer == "activity" and dst_layer == "activity" and activity_folder(src) != activity_folder(header):
         return "an activity never includes another activity; move what both need into activities/kit"
-    if dst_layer == src_layer or "*" in allowed(src_layer) or dst_layer in allowed(src_layer):
+    if dst_layer == src_layer or dst_layer in allowed(src_layer):
         return None
     return f"{src_layer} may include only {', '.join(sorted(allowed(src_layer))) or 'itself'}, not {dst_layer}"
 

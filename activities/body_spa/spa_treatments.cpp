@@ -3,7 +3,7 @@
 
 #include "activities/body_spa/spa_view.h"
 #include "activities/kit/parking.h"
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"

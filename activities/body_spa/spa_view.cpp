@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "activities/kit/parking.h"
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/base/random.h"
 #include "engine/core/scene/layer.h"

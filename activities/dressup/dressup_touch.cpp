@@ -2,7 +2,7 @@
 // tapped item on the girl; any other touch end that lands on another tab opens it.
 #include "activities/dressup/dressup_view.h"
 #include "activities/dressup/wardrobe.h"
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"

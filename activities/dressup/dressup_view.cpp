@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "activities/dressup/wardrobe.h"
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/scene/layer.h"
 #include "engine/core/scene/particles.h"

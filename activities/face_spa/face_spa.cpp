@@ -5,7 +5,7 @@
 
 #include "activities/face_spa/layout.h"
 #include "activities/kit/parking.h"
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/scene/particles.h"
 #include "engine/core/scene/sprite.h"

@@ -2,7 +2,7 @@
 // celebration once every step has been done.
 #include "activities/face_spa/face_spa.h"
 #include "activities/face_spa/layout.h"
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/scene/particles.h"
 #include "engine/core/scene/sprite.h"
 #include "screens/screen_helpers.h"

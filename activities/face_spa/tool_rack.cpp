@@ -2,7 +2,7 @@
 #include "activities/face_spa/face_spa.h"
 #include "activities/face_spa/layout.h"
 #include "activities/kit/parking.h"
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/scene/particles.h"
 #include "engine/core/scene/sprite.h"

@@ -6,7 +6,7 @@
 #include "activities/face_spa/face_spa.h"
 #include "activities/face_spa/layout.h"
 #include "activities/kit/parking.h"
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/scene/particles.h"

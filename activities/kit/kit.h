@@ -1,6 +1,6 @@
 #pragma once
 // The activity kit: the mechanics the four activity screens share.
-// It sits in the activities layer: it uses engine/core, app/state.h and the shell
+// It sits in the activities layer: it uses engine/core, state/state.h and the shell
 // screens' small helpers (screens/screen_helpers.h), never an activity. Each piece is small and general; the numbers, files and orders of one
 // activity stay in that activity.
 //

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/scene/scroll_view.h"
 #include "engine/core/scene/sprite.h"

@@ -1,6 +1,6 @@
 #include "activities/kit/tool.h"
 
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/scene/node.h"
 #include "screens/screen_helpers.h"

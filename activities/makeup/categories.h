@@ -9,7 +9,7 @@
 namespace makeup {
 
 struct Category {
-    int32_t* selection;  // the run-wide index (app/state.h) this category writes
+    int32_t* selection;  // the run-wide index (state/state.h) this category writes
     ze::Vec2 layerPoint;
 };
 

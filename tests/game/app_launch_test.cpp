@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/game_app.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "startup/game_app.h"
+#include "state/settings.h"
+#include "state/state.h"
 #include "app_fixture.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/services/audio.h"

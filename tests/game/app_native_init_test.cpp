@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_app.h"
-#include "app/native_init.h"
+#include "startup/game_app.h"
+#include "startup/native_init.h"
 #include "engine/core/base/log.h"
 
 namespace {

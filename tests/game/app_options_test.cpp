@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_options.h"
+#include "startup/game_options.h"
 
 namespace {
 

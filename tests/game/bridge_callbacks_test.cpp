@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "state/settings.h"
+#include "state/state.h"
 #include "app_fixture.h"
 #include "bridge/comman_bridge.h"
-#include "bridge/script_callbacks.h"
+#include "hosts/script/script_callbacks.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 #include "engine/headless/script_runner.h"

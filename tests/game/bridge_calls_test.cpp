@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/state.h"
+#include "state/state.h"
 #include "app_fixture.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/app/engine.h"

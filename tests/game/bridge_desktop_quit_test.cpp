@@ -12,12 +12,12 @@
 #include <string>
 #include <thread>
 
-#include "app/game_app.h"
-#include "app/settings.h"
-#include "app/state.h"
+#include "startup/game_app.h"
+#include "state/settings.h"
+#include "state/state.h"
 #include "bridge/comman_bridge.h"
-#include "bridge/desktop/desktop_host.h"
-#include "bridge/desktop/exit_popup.h"
+#include "hosts/desktop/desktop_host.h"
+#include "hosts/desktop/exit_popup.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/app/runtime_options.h"
 #include "engine/sdl/desktop_runtime.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "activities/dressup/dressup_view.h"
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/scene/particles.h"
 #include "engine/core/scene/scroll_view.h"

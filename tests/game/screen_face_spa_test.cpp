@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/routes.h"
+#include "state/routes.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/scene/menu.h"
 #include "face_spa_fixture.h"

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "state/settings.h"
+#include "state/state.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/render/renderer.h"
 #include "engine/core/scene/menu.h"

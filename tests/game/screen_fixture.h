@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_app.h"
+#include "startup/game_app.h"
 #include "engine/core/scene/layer.h"
 #include "engine/core/scene/sprite.h"
 #include "engine/headless/script_runner.h"

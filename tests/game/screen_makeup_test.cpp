@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "activities/makeup/makeup_view.h"
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/scene/particles.h"
 #include "engine/core/scene/scroll_view.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_app.h"
-#include "app/state.h"
+#include "startup/game_app.h"
+#include "state/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/render/image.h"

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/state.h"
+#include "state/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/app/application.h"
 #include "engine/core/app/engine.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 #include "engine/core/base/random.h"

@@ -1,7 +1,7 @@
 // Tool pages: the sliding holder, the arrows, the press pulse and the pickable marking.
 #include "activities/kit/pages.h"
 
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/scene/sprite.h"
 #include "kit_fixture.h"
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/scene/scroll_view.h"
 #include "engine/core/scene/sprite.h"
 #include "kit_fixture.h"

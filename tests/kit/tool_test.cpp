@@ -1,7 +1,7 @@
 // The draggable tool: pick-up rule, following with a probe, box overlap, slide home.
 #include "activities/kit/tool.h"
 
-#include "app/state.h"
+#include "state/state.h"
 #include "engine/core/scene/sprite.h"
 #include "kit_fixture.h"
 

@@ -29,11 +29,15 @@ class CheckLayers(unittest.TestCase):
             ("engine/core/a.cpp", '#include "screens/main_screen.h"\n', "core may include only itself, not screens"),
             ("engine/core/a.cpp", "#include <SDL2/SDL.h>\n", "no platform header"),
             ("screens/a.cpp", '#include "activities/face_spa/face_spa.h"\n', "not activity"),
-            ("screens/a.cpp", '#include "app/game_app.h"\n', "not root"),
+            ("screens/a.cpp", '#include "startup/game_app.h"\n', "not startup"),
             ("bridge/a.cpp", '#include "screens/main_screen.h"\n', "not screens"),
-            ("app/state.cpp", '#include "bridge/comman_bridge.h"\n', "state may include only core, not bridge"),
+            ("bridge/a.cpp", '#include "engine/headless/host_callbacks.h"\n', "not headless"),
+            ("state/state.cpp", '#include "bridge/comman_bridge.h"\n', "state may include only core, not bridge"),
+            ("startup/game_app.cpp", '#include "hosts/desktop/desktop_host.h"\n', "not hosts"),
+            ("startup/game_app.cpp", '#include "engine/sdl/window.h"\n', "not sdl"),
+            ("activities/kit/a.cpp", '#include "activities/makeup/a.h"\n', "not activity"),
             ("activities/makeup/a.cpp", '#include "activities/dressup/b.h"\n', "never includes another activity"),
-            ("engine/sdl/a.cpp", '#include "app/state.h"\n', "not state"),
+            ("engine/sdl/a.cpp", '#include "state/state.h"\n', "not state"),
         ]
         for path, line, why in cases:
             with self.subTest(path=path, line=line):
@@ -44,9 +48,10 @@ class CheckLayers(unittest.TestCase):
 
     def test_passes_downward_includes(self):
         status, out = run_on({
-            "app/game_app.cpp": '#include "screens/main_screen.h"\n#include "activities/makeup/a.h"\n',
+            "hosts/desktop/main.cpp": '#include "startup/game_app.h"\n#include "engine/sdl/desktop_runtime.h"\n',
+            "startup/game_app.cpp": '#include "screens/main_screen.h"\n#include "activities/makeup/a.h"\n',
             "activities/makeup/a.cpp": '#include "activities/kit/tool.h"\n#include "activities/makeup/a.h"\n'
-                                       '#include "screens/setting_panel.h"\n#include "app/state.h"\n',
+                                       '#include "screens/setting_panel.h"\n#include "state/state.h"\n',
             "screens/a.cpp": '#include "bridge/comman_bridge.h"\n#include "engine/core/scene/node.h"\n',
             "engine/sdl/a.cpp": "#include <SDL2/SDL.h>\n",
         })

@@ -10,10 +10,10 @@
 #include <string>
 #include <utility>
 
-#include "app/game_app.h"
-#include "app/game_options.h"
-#include "app/native_init.h"
-#include "bridge/script_callbacks.h"
+#include "startup/game_app.h"
+#include "startup/game_options.h"
+#include "startup/native_init.h"
+#include "hosts/script/script_callbacks.h"
 #include "engine/core/app/runtime_options.h"
 #include "engine/core/render/renderer.h"
 #include "engine/core/render/texture.h"

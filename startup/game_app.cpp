@@ -1,13 +1,13 @@
-#include "app/game_app.h"
+#include "startup/game_app.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "app/activity_routes.h"
-#include "app/design.h"
-#include "app/settings.h"
-#include "app/sound_switch.h"
-#include "app/state.h"
+#include "startup/activity_routes.h"
+#include "state/design.h"
+#include "state/settings.h"
+#include "state/sound_switch.h"
+#include "state/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/scene/layer.h"

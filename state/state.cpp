@@ -1,8 +1,8 @@
-#include "app/state.h"
+#include "state/state.h"
 
 #include <initializer_list>
 
-#include "app/build_settings.h"
+#include "state/build_settings.h"
 
 ScreenSizeRecord screenSize;
 bool isMusicOn = true;

@@ -1,10 +1,10 @@
-#include "app/activity_routes.h"
+#include "startup/activity_routes.h"
 
 #include "activities/body_spa/spa_view.h"
 #include "activities/dressup/dressup_view.h"
 #include "activities/face_spa/face_spa.h"
 #include "activities/makeup/makeup_view.h"
-#include "app/routes.h"
+#include "state/routes.h"
 
 // One line per activity: its choice number on the selection screen and its scene factory.
 void registerActivities() {

@@ -1,4 +1,4 @@
-#include "bridge/desktop/picture_toast.h"
+#include "hosts/desktop/picture_toast.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "bridge/desktop/exit_popup.h"
+#include "hosts/desktop/exit_popup.h"
 
-#include "bridge/desktop/shade.h"
+#include "hosts/desktop/shade.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
 

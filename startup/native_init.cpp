@@ -1,6 +1,6 @@
-#include "app/native_init.h"
+#include "startup/native_init.h"
 
-#include "app/game_app.h"
+#include "startup/game_app.h"
 #include "engine/core/base/log.h"
 
 ze::Application* nativeAppInit(void* jniEnv) {

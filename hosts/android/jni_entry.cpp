@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "app/native_init.h"
-#include "app/state.h"
+#include "startup/native_init.h"
+#include "state/state.h"
 #include "bridge/comman_bridge.h"
-#include "bridge/jni/jni_lookup.h"
-#include "bridge/jni/jni_names.h"
+#include "hosts/android/jni_lookup.h"
+#include "hosts/android/jni_names.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 

@@ -1,7 +1,7 @@
-#include "app/sound_switch.h"
+#include "state/sound_switch.h"
 
-#include "app/settings.h"
-#include "app/state.h"
+#include "state/settings.h"
+#include "state/state.h"
 #include "engine/core/app/engine.h"
 
 void setMusicStatus(float on) {

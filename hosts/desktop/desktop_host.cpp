@@ -1,4 +1,4 @@
-#include "bridge/desktop/desktop_host.h"
+#include "hosts/desktop/desktop_host.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -7,12 +7,12 @@
 #include <mutex>
 
 #include "bridge/comman_bridge.h"
-#include "bridge/desktop/browser.h"
-#include "bridge/desktop/exit_popup.h"
-#include "bridge/desktop/loading_spinner.h"
-#include "bridge/desktop/picture_toast.h"
-#include "bridge/desktop/pictures_folder.h"
-#include "bridge/desktop/url_gate.h"
+#include "hosts/desktop/browser.h"
+#include "hosts/desktop/exit_popup.h"
+#include "hosts/desktop/loading_spinner.h"
+#include "hosts/desktop/picture_toast.h"
+#include "hosts/desktop/pictures_folder.h"
+#include "hosts/desktop/url_gate.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 #include "engine/core/services/host.h"

@@ -1,4 +1,4 @@
-#include "app/routes.h"
+#include "state/routes.h"
 
 #include <array>
 #include <cstddef>

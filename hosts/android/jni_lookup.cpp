@@ -1,4 +1,4 @@
-#include "bridge/jni/jni_lookup.h"
+#include "hosts/android/jni_lookup.h"
 
 #include <atomic>
 #include <string>

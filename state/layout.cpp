@@ -1,5 +1,5 @@
-#include "app/design.h"
-#include "app/state.h"
+#include "state/design.h"
+#include "state/state.h"
 
 namespace {
 constexpr float kDesignShort = kDesignSize.width;

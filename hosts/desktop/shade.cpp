@@ -1,4 +1,4 @@
-#include "bridge/desktop/shade.h"
+#include "hosts/desktop/shade.h"
 
 #include "engine/core/app/engine.h"
 #include "engine/core/render/draw_list.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "app/game_app.h"
-#include "app/game_options.h"
-#include "app/native_init.h"
-#include "bridge/desktop/desktop_host.h"
-#include "bridge/script_callbacks.h"
+#include "startup/game_app.h"
+#include "startup/game_options.h"
+#include "startup/native_init.h"
+#include "hosts/desktop/desktop_host.h"
+#include "hosts/script/script_callbacks.h"
 #include "engine/core/app/runtime_options.h"
 #include "engine/demo/demo_app.h"
 #include "engine/headless/headless_runtime.h"

@@ -1,4 +1,4 @@
-#include "bridge/desktop/loading_spinner.h"
+#include "hosts/desktop/loading_spinner.h"
 
 #include "engine/core/action/action.h"
 

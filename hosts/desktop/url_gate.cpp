@@ -1,10 +1,10 @@
-#include "bridge/desktop/url_gate.h"
+#include "hosts/desktop/url_gate.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "bridge/desktop/shade.h"
+#include "hosts/desktop/shade.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"

@@ -1,4 +1,4 @@
-#include "app/game_options.h"
+#include "startup/game_options.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "bridge/desktop/browser.h"
+#include "hosts/desktop/browser.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "bridge/desktop/pictures_folder.h"
+#include "hosts/desktop/pictures_folder.h"
 
 #include <cstdio>
 #include <cstdlib>

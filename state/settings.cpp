@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "state/settings.h"
 
 #include "engine/core/app/engine.h"
 #include "engine/core/app/runtime_options.h"
