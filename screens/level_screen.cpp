@@ -1,7 +1,6 @@
 #include "screens/level_screen.h"
 
 #include <array>
-#include <cstdio>
 
 #include "state/routes.h"
 #include "state/state.h"
@@ -56,19 +55,17 @@ bool Level_Screen::init() {
 }
 
 void Level_Screen::addNodes() {
-    const float sx = designScaleX(), sy = designScaleY();
-    backgroundSprite = screens::addSprite(this, "main_b.png", designPoint(384, 512), sx, sy);
+    backgroundSprite = screens::addSprite(this, "main_b.png", designPoint(384, 512), screens::stretched());
     screens::addGlow(this, "bgshine.plist", designPoint(384, 512));
-    popupPanel = screens::addSprite(this, "popup.png", designPoint(387, 1630), sx, sy);
-    closeButton = screens::addSprite(this, "close_btn.png", designPoint(656, 757), 0, 0);
+    popupPanel = screens::addSprite(this, "popup.png", designPoint(387, 1630), screens::stretched());
+    // Grows in with the pop-up.
+    closeButton = screens::addSprite(this, "close_btn.png", designPoint(656, 757), {0, 0});
     sparkleEmitter = screens::addStoppedSparkle(this, "New_Event_Complete.plist", designPoint(365, 555));
 }
 
 void Level_Screen::addThumbnails() {
     for (int k = 1; k <= 4; ++k) {
-        char file[32];
-        std::snprintf(file, sizeof file, "levle_%d.png", k);
-        ze::Sprite* thumb = ze::Sprite::create(file);
+        ze::Sprite* thumb = ze::Sprite::create(screens::numbered("levle_%d.png", k));
         if (thumb == nullptr) continue;
         thumb->setScale(0);
         addChild(thumb);
@@ -128,7 +125,7 @@ void Level_Screen::chooseButton(ze::Sprite* button, int choice) {
 void Level_Screen::chooseThumbnail(int k) {
     touchLocked = true;
     selectedChoice = k;
-    ze::Engine::get().audio().playEffect("particle_sparkle.mp3");
+    screens::playSparkleSound();
     if (sparkleEmitter != nullptr) {
         sparkleEmitter->setPosition(levelThumbs[k]->position());
         sparkleEmitter->resetSystem();

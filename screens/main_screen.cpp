@@ -19,7 +19,7 @@ namespace {
 const char* const kStorePage = "https://" ZEN_STORE_HOST "/store/search?q=Quillmoth";
 
 ze::Sprite* addButtonSprite(ze::Layer* layer, const char* file, ze::Vec2 at) {
-    return screens::addSprite(layer, file, at, designScaleX(), designScaleY());
+    return screens::addSprite(layer, file, at, screens::stretched());
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void Main_Screen::pressSound() {
 
 void Main_Screen::pressPlay() {
     touchLocked = true;  // stays locked: this screen is left behind
-    ze::Engine::get().audio().playEffect("particle_sparkle.mp3");
+    screens::playSparkleSound();
     if (sparkleEmitter != nullptr) {
         sparkleEmitter->setPosition(playButton->position());
         sparkleEmitter->resetSystem();

@@ -1,25 +1,51 @@
 #include "screens/screen_helpers.h"
 
+#include <cstdio>
+
 #include "engine/core/scene/sprite.h"
 
 #include "state/state.h"
 #include "engine/core/action/action.h"
+#include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 #include "engine/core/scene/node.h"
 #include "engine/core/scene/particles.h"
 
 namespace screens {
 
-ze::Sprite* addSprite(ze::Node* parent, const std::string& file, ze::Vec2 at, float sx, float sy) {
-    ze::Sprite* sprite = ze::Sprite::create(file);
-    if (sprite == nullptr) return nullptr;
-    sprite->setScale(sx, sy);
-    sprite->setPosition(at);
-    parent->addChild(sprite);
-    return sprite;
+ze::Vec2 designPoint(float x, float y) { return {x * designScaleX(), y * designScaleY()}; }
+ze::Vec2 designPoint(ze::Vec2 design) { return designPoint(design.x, design.y); }
+
+SpriteScale stretched() { return {designScaleX(), designScaleY()}; }
+SpriteScale uniform(float factor) { return {designScaleAvg() * factor, designScaleAvg() * factor}; }
+
+void placeAt(ze::Node* node, ze::Vec2 at) {
+    if (node != nullptr) node->setPosition(at);
 }
 
-ze::Vec2 designPoint(float x, float y) { return {x * designScaleX(), y * designScaleY()}; }
+std::string numbered(const char* pattern, int n) {
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+std::string numbered(const char* pattern, int a, int b) {
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, a, b);
+    return name;
+}
+
+void playSparkleSound() { ze::Engine::get().audio().playEffect("particle_sparkle.mp3"); }
+
+ze::Sprite* addSprite(ze::Node* parent, const std::string& file, ze::Vec2 at, SpriteScale scale, SpriteZ z) {
+    ze::Sprite* sprite = ze::Sprite::create(file);
+    if (sprite == nullptr || parent == nullptr) return nullptr;
+    sprite->setScale(scale.x, scale.y);
+    sprite->setPosition(at);
+    parent->addChild(sprite, z.local);
+    if (z.global) sprite->setGlobalZOrder(*z.global);
+    return sprite;
+}
 
 void runPressBounce(ze::Node* node) {
     const float avg = designScaleAvg();

@@ -1,7 +1,9 @@
 #pragma once
-// Small pieces the shell screens share: placing design points, the press
-// bounce of their buttons and the hit test of a touch against a node.
+// Small pieces every screen shares (the shell screens and the activities): placing
+// pictures in the layout, numbered file names, the sparkle sound, the press bounce of
+// buttons and the hit test of a touch against a node.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,30 @@ class Sprite;
 
 namespace screens {
 
-// A design point placed in the current layout (x by designScaleX, y by designScaleY).
+// --- placing pictures in the layout -------------------------------------------------
+// A design point, or a design offset, placed in the current layout (x by designScaleX,
+// y by designScaleY).
 [[nodiscard]] ze::Vec2 designPoint(float x, float y);
+[[nodiscard]] ze::Vec2 designPoint(ze::Vec2 design);
+// The same placement read as a move: a tool carried (dx, dy) design units from the finger.
+[[nodiscard]] inline ze::Vec2 designOffset(float dx, float dy) { return designPoint(dx, dy); }
+
+// How a picture is scaled in the layout.
+struct SpriteScale {
+    float x = 1;
+    float y = 1;
+};
+// Stretched with the layout: (designScaleX, designScaleY).
+[[nodiscard]] SpriteScale stretched();
+// Uniform: designScaleAvg × factor on both axes.
+[[nodiscard]] SpriteScale uniform(float factor = 1);
+
+// Where a picture goes in the draw order: its z among its siblings, and a global z-order
+// when it has one.
+struct SpriteZ {
+    int local = 0;
+    std::optional<float> global;
+};
 
 // A new scene holding a fresh screen: each screen's scene factory. A screen whose
 // set-up fails leaves the scene empty.
@@ -31,8 +55,21 @@ template <class Screen>
     return scene;
 }
 
-// A sprite of the file, scaled (sx, sy), placed at the point and added to the parent.
-ze::Sprite* addSprite(ze::Node* parent, const std::string& file, ze::Vec2 at, float sx, float sy);
+// A sprite of the file, scaled, placed at the point (already in the layout: designPoint)
+// and added to the parent. A missing picture shows the engine's placeholder (reported
+// once by the texture cache); nothing only when the engine could not make the node.
+ze::Sprite* addSprite(ze::Node* parent, const std::string& file, ze::Vec2 at, SpriteScale scale, SpriteZ z = {});
+
+// Puts the node at the point (already in the layout); nothing for a null node.
+void placeAt(ze::Node* node, ze::Vec2 at);
+
+// A picture's file name from a pattern with its number(s), as the pictures are numbered:
+// numbered("Tool_%d.png", 3) is "Tool_3.png", numbered("P3_panel_%d_%d.png", 1, 2) "P3_panel_1_2.png".
+[[nodiscard]] std::string numbered(const char* pattern, int n);
+[[nodiscard]] std::string numbered(const char* pattern, int a, int b);
+
+// The sparkle sound of a finished step, a chosen item or a pressed button (played once).
+void playSparkleSound();
 
 // Scale to 0.9 x designScaleAvg in 0.2 s, then back to designScaleAvg in 0.2 s.
 void runPressBounce(ze::Node* node);

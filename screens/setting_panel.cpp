@@ -1,6 +1,6 @@
 #include "screens/setting_panel.h"
 
-#include <cstdio>
+#include <string>
 
 #include "state/settings.h"
 #include "state/sound_switch.h"
@@ -46,8 +46,7 @@ bool SettingPanel::init() {
     listenForBackKey();
 
     for (int k = 1; k <= 4; ++k) {
-        char file[32];
-        std::snprintf(file, sizeof file, "setting_%d.png", k);
+        const std::string file = screens::numbered("setting_%d.png", k);
         ze::MenuItemImage* button =
             ze::MenuItemImage::create(file, file, [this](ze::MenuItemImage* pressed) { settingAction(pressed); });
         if (button == nullptr) return false;

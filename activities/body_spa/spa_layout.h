@@ -29,8 +29,19 @@ inline constexpr int kFirstItem = 5;  // use-tools 5..7 are the placeable stones
 
 inline constexpr ze::Vec2 kSparkleAt{432, 389};
 
-// A design point in the current layout (x by designScaleX, y by designScaleY).
-[[nodiscard]] ze::Vec2 placed(ze::Vec2 design);
+// What kind of tool each one is (by tool number, slot 0 unused): it decides the sound at
+// pick-up and what the release does.
+enum class ToolKind {
+    None,
+    Rubbing,  // soap, scrub and mud, each carried as its brush: the rub sound stops at release
+    Towel,    // carried as a towel that goes back to a parking point
+    Shower,   // its water loops from pick-up to release
+    Popper,   // the cotton bud
+    Tray,     // the stones' tray: picking it up selects it and does nothing else
+};
+inline constexpr std::array<ToolKind, kToolCount + 1> kToolKinds{
+    ToolKind::None,    ToolKind::Rubbing, ToolKind::Towel, ToolKind::Shower, ToolKind::Rubbing,
+    ToolKind::Shower,  ToolKind::Popper,  ToolKind::Tray,  ToolKind::Rubbing, ToolKind::Shower};
 
 struct ToolPlace {
     int page;  // 1..4

@@ -1,9 +1,6 @@
 #include "activities/body_spa/spa_view.h"
 
-#include <cstdio>
-
 #include "activities/kit/parking.h"
-#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/base/random.h"
 #include "engine/core/scene/layer.h"
@@ -11,9 +8,15 @@
 #include "engine/core/scene/sprite.h"
 #include "screens/screen_helpers.h"
 #include "screens/setting_panel.h"
+#include "state/state.h"
 
 using namespace body_spa;
+using screens::addSprite;
 using screens::designPoint;
+using screens::numbered;
+using screens::placeAt;
+using screens::stretched;
+using screens::uniform;
 
 namespace {
 
@@ -23,34 +26,22 @@ constexpr float kUseToolZ = 299;
 constexpr float kArrowZ = 300;
 constexpr float kDropZ = 90;
 
-std::string numbered(const char* pattern, int n) {
-    char name[48];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
-
-// A sprite of the file added to the parent at the design point, scaled (designScaleX, designScaleY).
-ze::Sprite* addScaledXY(ze::Node* parent, const std::string& file, ze::Vec2 design) {
-    return screens::addSprite(parent, file, placed(design), designScaleX(), designScaleY());
-}
-
-ze::Sprite* addUniform(ze::Node* parent, const std::string& file, ze::Vec2 design, float scale) {
-    return screens::addSprite(parent, file, placed(design), scale, scale);
-}
-
 }  // namespace
 
-namespace body_spa {
-ze::Vec2 placed(ze::Vec2 design) { return designPoint(design.x, design.y); }
-}  // namespace body_spa
-
+// Every piece is made whatever the pack holds: a missing picture shows the engine's
+// placeholder, and a piece the engine could not make at all stays null and is left out
+// (every later use checks), so the screen always gets its settings panel and its way out.
 bool spa_view::init() {
     if (!ze::Layer::init()) return false;
     listenForTouches();
     rubSound.attach(this);
-    if (!addScenery() || !addPages() || !addGirl() || !addArrows() || !addTools() || !addEffects() ||
-        !addDropsAndIndicators())
-        return false;
+    addScenery();
+    addPages();
+    addGirl();
+    addArrows();
+    addTools();
+    addEffects();
+    addDropsAndIndicators();
     showFirstPage();
     makeDragTools();
     schedule([this] { woter_parical(); }, kTrickleSeconds, "resetsoundTag");
@@ -58,96 +49,80 @@ bool spa_view::init() {
     return true;
 }
 
-bool spa_view::addScenery() {
-    bgSprite = addScaledXY(this, "spa_bg.png", {384, 512});
+void spa_view::addScenery() {
+    bgSprite = addSprite(this, "spa_bg.png", designPoint(384, 512), stretched());
     screens::addGlow(this, "bgshine.plist", designPoint(384, 512));
-    return bgSprite != nullptr;
 }
 
-bool spa_view::addPages() {
+void spa_view::addPages() {
     pageHolder = ze::Layer::create();
-    if (pageHolder == nullptr) return false;
+    if (pageHolder == nullptr) return;
     addChild(pageHolder);
     for (int i = 1; i <= kPageCount; ++i) {
         ze::Node* page = ze::Layer::create();
-        if (page == nullptr) return false;
+        if (page == nullptr) continue;
         page->setPosition(designPoint(768.0f * static_cast<float>(i - 1), 1));
         page->setScale(designScaleX(), designScaleY());
         page->setGlobalZOrder(30);
         pageHolder->addChild(page);
         pages[i] = page;
     }
-    return true;
 }
 
-bool spa_view::addGirl() {
+void spa_view::addGirl() {
     using namespace ze::act;
     bottomPanel = ze::Sprite::create("Face_spa_Panal.png");
-    if (bottomPanel == nullptr) return false;
-    bottomPanel->setAnchorPoint({0.5f, 0});
-    bottomPanel->setPosition(designPoint(384, -10));
-    bottomPanel->setScale(designScaleX(), designScaleY());
-    addChild(bottomPanel);
-    bottomPanel->setGlobalZOrder(20);
-
-    girlSprite = addScaledXY(this, "spa_girl.png", {394, 442});
-    girlEyeSprite = addScaledXY(this, "spa_girl_eye.png", {311, 707});
-    clothSprite = addScaledXY(this, "spa_cloth.png", {398, 95});
-    backProblem = addScaledXY(this, "back_problem.png", {453, 383});
-    backProblem1 = addScaledXY(this, "back_problem1.png", {438, 441});
-    if (girlSprite == nullptr || girlEyeSprite == nullptr || clothSprite == nullptr || backProblem == nullptr ||
-        backProblem1 == nullptr)
-        return false;
-    // The blink: the closed eye shows for 0.2 s every 2.2 s.
-    girlEyeSprite->setVisible(false);
-    girlEyeSprite->runAction(repeatForever(seq(show(), delay(0.2f), hide(), delay(2.0f))));
-
-    for (int i = 1; i <= kPimpleCount; ++i) {
-        pimples[i] = addScaledXY(this, "pimple.png", {0, 0});
-        if (pimples[i] == nullptr) return false;
+    if (bottomPanel != nullptr) {
+        bottomPanel->setAnchorPoint({0.5f, 0});
+        bottomPanel->setPosition(designPoint(384, -10));
+        bottomPanel->setScale(designScaleX(), designScaleY());
+        addChild(bottomPanel);
+        bottomPanel->setGlobalZOrder(20);
     }
-    for (int i = 1; i <= kPimpleCount; ++i) pimples[i]->setPosition(placed(kPimples[i]));
-    return true;
+
+    girlSprite = addSprite(this, "spa_girl.png", designPoint(394, 442), stretched());
+    girlEyeSprite = addSprite(this, "spa_girl_eye.png", designPoint(311, 707), stretched());
+    clothSprite = addSprite(this, "spa_cloth.png", designPoint(398, 95), stretched());
+    backProblem = addSprite(this, "back_problem.png", designPoint(453, 383), stretched());
+    backProblem1 = addSprite(this, "back_problem1.png", designPoint(438, 441), stretched());
+    if (girlEyeSprite != nullptr) {
+        // The blink: the closed eye shows for 0.2 s every 2.2 s.
+        girlEyeSprite->setVisible(false);
+        girlEyeSprite->runAction(repeatForever(seq(show(), delay(0.2f), hide(), delay(2.0f))));
+    }
+
+    for (int i = 1; i <= kPimpleCount; ++i) pimples[i] = addSprite(this, "pimple.png", designPoint(0, 0), stretched());
+    for (int i = 1; i <= kPimpleCount; ++i) placeAt(pimples[i], designPoint(kPimples[i]));
 }
 
-bool spa_view::addArrows() {
-    const float avg = designScaleAvg();
-    nextArrow = addUniform(this, "LevelDone_next.png", {708, 60}, avg);
-    prevArrow = addUniform(this, "LevelDone_next.png", {60, 60}, avg);
-    if (nextArrow == nullptr || prevArrow == nullptr) return false;
-    nextArrow->setGlobalZOrder(kArrowZ);
-    prevArrow->setGlobalZOrder(kArrowZ);
-    prevArrow->setFlippedX(true);
-    return true;
+void spa_view::addArrows() {
+    nextArrow = addSprite(this, "LevelDone_next.png", designPoint(708, 60), uniform(), {.global = kArrowZ});
+    prevArrow = addSprite(this, "LevelDone_next.png", designPoint(60, 60), uniform(), {.global = kArrowZ});
+    if (prevArrow != nullptr) prevArrow->setFlippedX(true);
 }
 
-bool spa_view::addTools() {
+void spa_view::addTools() {
     for (int i = 1; i <= kToolCount; ++i) {
-        tools[i] = addScaledXY(pages[kTools[i].page], numbered("Spa_tool_%d.png", i), {0, 0});
-        if (tools[i] == nullptr) return false;
-        tools[i]->setGlobalZOrder(kToolZ);
+        tools[i] = addSprite(pages[kTools[i].page], numbered("Spa_tool_%d.png", i), designPoint(0, 0), stretched(),
+                             {.global = kToolZ});
         kit::setPickable(tools[i], false);
     }
-    for (int i = 1; i <= kToolCount; ++i) tools[i]->setPosition(placed(kTools[i].at));
+    for (int i = 1; i <= kToolCount; ++i) placeAt(tools[i], designPoint(kTools[i].at));
 
-    treatOverlay = addUniform(this, "spa_mas1.png", {441, 416}, designScaleAvg());
-    if (treatOverlay == nullptr) return false;
-    treatOverlay->setGlobalZOrder(30);
-    treatOverlay->setOpacity(0);
+    treatOverlay = addSprite(this, "spa_mas1.png", designPoint(441, 416), uniform(), {.global = 30});
+    if (treatOverlay != nullptr) treatOverlay->setOpacity(0);
 
     for (int i = 1; i <= kUseToolCount; ++i) {
-        useTools[i] = addScaledXY(pages[kUseTools[i].page], numbered("spa_use_tool_%d.png", i), {0, 0});
-        if (useTools[i] == nullptr) return false;
-        useTools[i]->setGlobalZOrder(kUseToolZ);
+        useTools[i] = addSprite(pages[kUseTools[i].page], numbered("spa_use_tool_%d.png", i), designPoint(0, 0),
+                                stretched(), {.global = kUseToolZ});
     }
     for (int i = 1; i <= kUseToolCount; ++i) {
         if (i == 2) {
             kit::park(useTools[i]);
         } else {
-            useTools[i]->setPosition(placed(kUseTools[i].at));
+            placeAt(useTools[i], designPoint(kUseTools[i].at));
         }
     }
-    return true;
 }
 
 void spa_view::showFirstPage() {
@@ -163,45 +138,40 @@ void spa_view::showFirstPage() {
     toolPages.showFirstPage();
 }
 
-bool spa_view::addEffects() {
-    sparkleEmitter = screens::addStoppedSparkle(this, "New_Event_Complete.plist", placed(kSparkleAt));
+void spa_view::addEffects() {
+    sparkleEmitter = screens::addStoppedSparkle(this, "New_Event_Complete.plist", designPoint(kSparkleAt));
     pimpleEmitter = screens::addStoppedSparkle(this, "pimple.plist", designPoint(365, 555));
-    hitProbe = addUniform(this, "LevelDone_next.png", {708, 60}, designScaleAvg() * 0.8f);
-    showerEmitter = ze::ParticleSystem::create("shower.plist");
-    if (sparkleEmitter == nullptr || pimpleEmitter == nullptr || hitProbe == nullptr || showerEmitter == nullptr)
-        return false;
     // Drawn beneath the background: only its box is used, as the carried tool's working area.
-    hitProbe->setGlobalZOrder(-300);
-    kit::park(showerEmitter);
-    addChild(showerEmitter);
-    showerEmitter->setGlobalZOrder(49);
-    return true;
+    hitProbe = addSprite(this, "LevelDone_next.png", designPoint(708, 60), uniform(0.8f), {.global = -300});
+    showerEmitter = ze::ParticleSystem::create("shower.plist");
+    if (showerEmitter != nullptr) {
+        kit::park(showerEmitter);
+        addChild(showerEmitter);
+        showerEmitter->setGlobalZOrder(49);
+    }
 }
 
-bool spa_view::addDropsAndIndicators() {
+void spa_view::addDropsAndIndicators() {
     using namespace ze::act;
     const float avg = designScaleAvg();
-    for (int i = 1; i <= kDropCount; ++i) dropHome[i] = placed(kDropHomes[i]);
+    for (int i = 1; i <= kDropCount; ++i) dropHome[i] = designPoint(kDropHomes[i]);
     for (int i = 1; i <= kDropCount; ++i) {
-        waterDrops[i] = screens::addSprite(this, "WaterDrop.png", dropHome[i], avg, avg);
-        if (waterDrops[i] == nullptr) return false;
-        waterDrops[i]->setGlobalZOrder(kDropZ);
-        waterDrops[i]->setOpacity(0);
+        waterDrops[i] = addSprite(this, "WaterDrop.png", dropHome[i], uniform(), {.global = kDropZ});
+        if (waterDrops[i] != nullptr) waterDrops[i]->setOpacity(0);
     }
     for (int k = 1; k <= kIndicatorCount; ++k) {
-        indicators[k] = addUniform(this, "indicator.png", {0, 0}, avg * 0.5f);
-        if (indicators[k] == nullptr) return false;
-        indicators[k]->setGlobalZOrder(kDropZ);
+        indicators[k] = addSprite(this, "indicator.png", designPoint(0, 0), uniform(0.5f), {.global = kDropZ});
+        if (indicators[k] == nullptr) continue;
         indicators[k]->setVisible(false);
         indicators[k]->runAction(repeatForever(seq(scaleTo(0.3f, avg * 0.4f), scaleTo(0.3f, avg * 0.5f))));
     }
-    for (int k = 1; k <= kIndicatorCount; ++k) indicators[k]->setPosition(placed(kIndicators[k]));
-    return true;
+    for (int k = 1; k <= kIndicatorCount; ++k) placeAt(indicators[k], designPoint(kIndicators[k]));
 }
 
 void spa_view::woter_parical() {
     using namespace ze::act;
     const auto k = static_cast<size_t>(ze::random32() % kTricklingDrops + 1);
+    if (waterDrops[k] == nullptr) return;
     // The home is stored scaled; only the lowered y is scaled once more.
     const ze::Vec2 home = dropHome[k];
     const ze::Vec2 lowered{home.x, (home.y - 20) * designScaleY()};

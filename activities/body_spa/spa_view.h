@@ -47,13 +47,13 @@ private:
     template <size_t N>
     using Sprites = std::array<ze::Sprite*, N + 1>;  // numbered from 1
 
-    [[nodiscard]] bool addScenery();
-    [[nodiscard]] bool addPages();
-    [[nodiscard]] bool addGirl();
-    [[nodiscard]] bool addArrows();
-    [[nodiscard]] bool addTools();
-    [[nodiscard]] bool addEffects();
-    [[nodiscard]] bool addDropsAndIndicators();
+    void addScenery();
+    void addPages();
+    void addGirl();
+    void addArrows();
+    void addTools();
+    void addEffects();
+    void addDropsAndIndicators();
     void showFirstPage();
     void makeDragTools();
 
@@ -61,9 +61,12 @@ private:
     [[nodiscard]] bool canPickAny(ze::Vec2 point) const;
     // Moves what the finger carries and treats the back; false when a stone was just placed.
     bool carry(ze::Vec2 point);
+    // Release of what the finger held (0 and the tray: nothing happens).
     void putBack(int32_t selected);
 
+    // The treatments, each with the tool in hand (selectedItem).
     void apply(const kit::DragTool& tool);
+    void shower(const kit::DragTool& tool);  // the rinse of the shower's page
     void rinse(const kit::DragTool& tool, int page);
     void dry(const kit::DragTool& tool);
     void pop(const kit::DragTool& tool);

@@ -98,7 +98,7 @@ bool Dressup_view::init() {
     if (!ze::Layer::init()) return false;
     listenForTouches();
     const float avg = designScaleAvg();
-    bgSprite = screens::addSprite(this, "dressup_bg.png", designPoint(384, 512), avg, avg);
+    bgSprite = screens::addSprite(this, "dressup_bg.png", designPoint(384, 512), screens::uniform());
     screens::addGlow(this, "bgshine.plist", designPoint(384, 512));
     createCharacter();
     addSidePanel();
@@ -118,13 +118,12 @@ void Dressup_view::createCharacter() {
     if (characterLayer == nullptr) return;
     addChild(characterLayer);
     characterLayer->setPosition(designPoint(15, 55));
-    const float avg = designScaleAvg();
     // The fixed parts come first in the stack, in this order.
     const std::array<ze::Sprite**, 3> fixed = {&bodySprite, &eyeWhiteSprite, &eyeBrowSprite};
     size_t nextFixed = 0;
     for (const CharacterPart& part : characterParts()) {
         const std::string file = part.layer == 0 ? part.file : dressup::itemFile(part.layer, *part.index);
-        ze::Sprite* sprite = screens::addSprite(characterLayer, file, designPoint(part.at.x, part.at.y), avg, avg);
+        ze::Sprite* sprite = screens::addSprite(characterLayer, file, designPoint(part.at), screens::uniform());
         if (part.layer != 0) {
             itemLayers[part.layer] = sprite;
         } else if (nextFixed < fixed.size()) {
@@ -135,7 +134,7 @@ void Dressup_view::createCharacter() {
 
 void Dressup_view::addSidePanel() {
     using namespace ze::act;
-    sidePanel = screens::addSprite(this, "makeup_side_Panal.png", designPoint(1670, 570), designScaleX(), designScaleY());
+    sidePanel = screens::addSprite(this, "makeup_side_Panal.png", designPoint(1670, 570), screens::stretched());
     if (sidePanel == nullptr) return;
     sidePanel->runAction(seq(delay(kPanelSlideDelay), easeBackIn(moveTo(kPanelSlideSeconds, designPoint(670, 570)))));
 }
@@ -156,7 +155,7 @@ void Dressup_view::buildTabsAndStrips() {
 void Dressup_view::addTab(int t) {
     using namespace ze::act;
     const float x = 30 + 123 * static_cast<float>(t);
-    ze::Sprite* tab = screens::addSprite(this, tabFile(t), designPoint(x, 50), designScaleX(), designScaleY());
+    ze::Sprite* tab = screens::addSprite(this, tabFile(t), designPoint(x, 50), screens::stretched());
     categoryTabs[t] = tab;
     if (tab == nullptr) return;
     const float wait = 0.3f + 0.2f * static_cast<float>(t);

@@ -13,24 +13,18 @@
 #include "screens/setting_panel.h"
 
 using namespace face_spa;
+using screens::addSprite;
 using screens::designPoint;
+using screens::numbered;
+using screens::stretched;
+using screens::uniform;
 
 namespace {
-
-std::string numbered(const char* stem, int k) { return stem + std::to_string(k) + ".png"; }
-
-// A sprite scaled (sx, sy) at the design point, added to the parent, drawn at globalZ.
-// Nothing when the picture is missing (the file locator has said so).
-ze::Sprite* put(ze::Node* parent, const std::string& file, Vec2 at, float sx, float sy, float globalZ = 0) {
-    ze::Sprite* sprite = screens::addSprite(parent, file, designPoint(at.x, at.y), sx, sy);
-    if (sprite != nullptr) sprite->setGlobalZOrder(globalZ);
-    return sprite;
-}
 
 // The pulsing "touch here" marker over a target, hidden until its tool is picked up.
 ze::Sprite* addIndicator(ze::Node* parent, Vec2 at) {
     const float avg = designScaleAvg();
-    ze::Sprite* marker = put(parent, "indicator.png", at, avg * 0.5f, avg * 0.5f, kZIndicators);
+    ze::Sprite* marker = addSprite(parent, "indicator.png", designPoint(at), uniform(0.5f), {.global = kZIndicators});
     if (marker == nullptr) return nullptr;
     marker->setVisible(false);
     marker->runAction(ze::act::repeatForever(ze::act::seq(ze::act::scaleTo(0.3f, avg * 0.4f),
@@ -71,7 +65,7 @@ bool Face_Spa::init() {
 
 void Face_Spa::addScenery() {
     const float sx = designScaleX(), sy = designScaleY();
-    bgSprite = put(this, "face_spa_bg.png", {384, 512}, sx, sy);
+    bgSprite = addSprite(this, "face_spa_bg.png", designPoint(384, 512), stretched());
     screens::addGlow(this, "bgshine.plist", designPoint(384, 512));
 
     pageHolder = ze::Layer::create();
@@ -97,38 +91,33 @@ void Face_Spa::addScenery() {
         addChild(bottomPanel);
         bottomPanel->setGlobalZOrder(kZPanel);
     }
-    bodySprite = put(this, "face_body.png", {394, 442}, sx, sy);
-    faceSprite = put(this, "simple_face_1.png", {393, 586}, sx, sy);
-    clothSprite = put(this, "face_cloth.png", {398, 95}, sx, sy);
-    faceDustSprite = put(this, "face_dust.png", {400, 669}, sx, sy);
-    towelSprite = put(this, "Spa_towal.png", {403, 777}, sx, sy);
+    bodySprite = addSprite(this, "face_body.png", designPoint(394, 442), stretched());
+    faceSprite = addSprite(this, "simple_face_1.png", designPoint(393, 586), stretched());
+    clothSprite = addSprite(this, "face_cloth.png", designPoint(398, 95), stretched());
+    faceDustSprite = addSprite(this, "face_dust.png", designPoint(400, 669), stretched());
+    towelSprite = addSprite(this, "Spa_towal.png", designPoint(403, 777), stretched());
 }
 
 void Face_Spa::addTargets() {
-    const float sx = designScaleX(), sy = designScaleY();
-    for (int i = 1; i <= 2; ++i) eyeDarks[i] = put(this, numbered("eye_dark_", i), kEyeDarks[i], sx, sy);
+    for (int i = 1; i <= 2; ++i) eyeDarks[i] = addSprite(this, numbered("eye_dark_%d.png", i), designPoint(kEyeDarks[i]), stretched());
     // The three spots share one picture.
-    for (int i = 1; i <= 3; ++i) spots[i] = put(this, "dust_1.png", kSpots[i], sx, sy);
-    for (int i = 1; i <= 6; ++i) pimples[i] = put(this, "pimple.png", kPimples[i], sx, sy);
+    for (int i = 1; i <= 3; ++i) spots[i] = addSprite(this, "dust_1.png", designPoint(kSpots[i]), stretched());
+    for (int i = 1; i <= 6; ++i) pimples[i] = addSprite(this, "pimple.png", designPoint(kPimples[i]), stretched());
 
-    const float avg = designScaleAvg();
-    nextArrow = put(this, "LevelDone_next.png", kArrowNext, avg, avg, kZArrows);
-    prevArrow = put(this, "LevelDone_next.png", kArrowPrev, avg, avg, kZArrows);
+    nextArrow = addSprite(this, "LevelDone_next.png", designPoint(kArrowNext), uniform(), {.global = kZArrows});
+    prevArrow = addSprite(this, "LevelDone_next.png", designPoint(kArrowPrev), uniform(), {.global = kZArrows});
     if (prevArrow != nullptr) prevArrow->setFlippedX(true);
 }
 
 void Face_Spa::addPagesAndTools() {
-    const float sx = designScaleX(), sy = designScaleY(), avg = designScaleAvg();
     for (int i = 1; i <= kToolCount; ++i) {
-        ze::Layer* page = pages[kTools[i].page];
-        if (page == nullptr) continue;
-        tools[i] = put(page, numbered("Tool_", i), kTools[i].at, sx, sy, kZTool);
+        tools[i] = addSprite(pages[kTools[i].page], numbered("Tool_%d.png", i), designPoint(kTools[i].at), stretched(),
+                             {.global = kZTool});
     }
-    if (tools[10] != nullptr) tools[10]->setScale(avg * 0.8f);
+    if (tools[10] != nullptr) tools[10]->setScale(designScaleAvg() * 0.8f);
     for (int i = 1; i <= 5; ++i) {
-        ze::Layer* page = pages[kSubTools[i].page];
-        if (page == nullptr) continue;
-        subTools[i] = put(page, numbered("Tool_sub_", i), kSubTools[i].at, sx, sy, kZSubTool);
+        subTools[i] = addSprite(pages[kSubTools[i].page], numbered("Tool_sub_%d.png", i), designPoint(kSubTools[i].at),
+                                stretched(), {.global = kZSubTool});
     }
 }
 
@@ -137,7 +126,7 @@ void Face_Spa::addBubbles() {
         ze::Sprite* bubble = ze::Sprite::create("Ph2_T1_Bubble.png");
         if (bubble == nullptr) continue;
         // Placed in the layout, drawn at the picture's own size.
-        bubble->setPosition(designPoint(kBubbles[i].x, kBubbles[i].y));
+        bubble->setPosition(designPoint(kBubbles[i]));
         addChild(bubble, 16);
         bubble->setGlobalZOrder(kZBubbles);
         bubble->setTag(1);
@@ -147,25 +136,27 @@ void Face_Spa::addBubbles() {
 }
 
 void Face_Spa::addEmittersAndProbe() {
-    sparkleEmitter = screens::addStoppedSparkle(this, "New_Event_Complete.plist", designPoint(kBurstPoint.x, kBurstPoint.y));
-    pimpleEmitter = screens::addStoppedSparkle(this, "pimple.plist", designPoint(kBurstPoint.x, kBurstPoint.y));
+    sparkleEmitter = screens::addStoppedSparkle(this, "New_Event_Complete.plist", designPoint(kBurstPoint));
+    pimpleEmitter = screens::addStoppedSparkle(this, "pimple.plist", designPoint(kBurstPoint));
     showerEmitter = addParkedEmitter(this, "shower.plist");
     steamEmitter = addParkedEmitter(this, "steamWave.plist");
     // The working area of the tool in hand: only its box is used, it is never seen.
-    const float avg = designScaleAvg();
-    hitProbe = put(this, "LevelDone_next.png", kArrowNext, avg * 0.8f, avg * 0.8f, kZHidden);
+    hitProbe = addSprite(this, "LevelDone_next.png", designPoint(kArrowNext), uniform(0.8f), {.global = kZHidden});
 }
 
 void Face_Spa::addHairsMaskAndEyeBoxes() {
-    const float sx = designScaleX(), sy = designScaleY(), avg = designScaleAvg();
     for (int i = 1; i <= 5; ++i) {
-        leftHairs[i] = put(this, numbered("left_hair_", i), kLeftHairs[i], sx, sy, kZHairs);
-        rightHairs[i] = put(this, numbered("right_hair_", i), kRightHairs[i], sx, sy, kZHairs);
+        leftHairs[i] = addSprite(this, numbered("left_hair_%d.png", i), designPoint(kLeftHairs[i]), stretched(),
+                                 {.global = kZHairs});
+        rightHairs[i] = addSprite(this, numbered("right_hair_%d.png", i), designPoint(kRightHairs[i]), stretched(),
+                                  {.global = kZHairs});
     }
-    maskSprite = put(this, "mask_1.png", kMask, avg, avg, kZMask);
+    maskSprite = addSprite(this, "mask_1.png", designPoint(kMask), uniform(), {.global = kZMask});
     if (maskSprite != nullptr) maskSprite->setOpacity(0);
     // Where the eye pads are laid: only their boxes are used, they are never seen.
-    for (int i = 1; i <= 2; ++i) eyeBoxes[i] = put(this, "LevelDone_next.png", kEyeBoxes[i], avg * 0.8f, avg * 0.8f, kZEyeBoxes);
+    for (int i = 1; i <= 2; ++i) {
+        eyeBoxes[i] = addSprite(this, "LevelDone_next.png", designPoint(kEyeBoxes[i]), uniform(0.8f), {.global = kZEyeBoxes});
+    }
 }
 
 void Face_Spa::addIndicators() {

@@ -58,12 +58,14 @@ private:
     void touchesEnded(const screens::TouchList& touches) override;
     void pickUp(int tool);
     void drag(ze::Vec2 point);
-    void putBack();
+    // Release of the tool that was in hand (0: nothing happens).
+    void putBack(int32_t tool);
     void treat();
 
     void foam();
     void rinse();
-    void putOnMask(int step);
+    // Tool 3 or 11, whichever is in hand.
+    void putOnMask();
     void layPad();
     void liftPadsAndWash();
     void pluckHairs();

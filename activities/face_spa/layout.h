@@ -53,6 +53,23 @@ inline constexpr Vec2 kArrowPrev{60, 60};
 inline constexpr Vec2 kBurstPoint{365, 555};
 inline constexpr Vec2 kMask{391, 607};
 
+// What kind of tool each one is (by tool number, slot 0 unused): it decides the sound
+// at pick-up and what the release does besides sliding the tool home.
+enum class ToolKind {
+    None,
+    Rubbing,    // foam, mask and mask jar: the rub sound stops at release
+    Shower,     // its water loops from pick-up to release
+    Pads,       // the eye pads, one after the other
+    Tweezers,   // stands in for its icon while in hand
+    EyeRoller,  // shows the eye markers while in hand
+    Steamer,    // shows the spot markers while in hand, its steam follows the finger
+    Plain,
+};
+inline constexpr std::array<ToolKind, 13> kToolKinds{
+    ToolKind::None,     ToolKind::Rubbing, ToolKind::Shower,   ToolKind::Rubbing, ToolKind::Pads,
+    ToolKind::Shower,   ToolKind::Tweezers, ToolKind::Plain,   ToolKind::EyeRoller, ToolKind::Steamer,
+    ToolKind::Plain,    ToolKind::Rubbing, ToolKind::Shower};
+
 // Pages and the tools each makes pickable, by page index (from 0).
 inline constexpr std::array<std::array<int, 3>, 5> kPageTools{{{1, 2, 0}, {3, 4, 5}, {6, 7, 0}, {8, 9, 10}, {11, 12, 0}}};
 

@@ -19,7 +19,7 @@ void Face_Spa::resetView() {
     }
     padStep = 1;
     for (int pad = 3; pad <= 4; ++pad) {
-        if (subTools[pad] != nullptr) subTools[pad]->setPosition(designPoint(kSubTools[pad].at.x, kSubTools[pad].at.y));
+        if (subTools[pad] != nullptr) subTools[pad]->setPosition(designPoint(kSubTools[pad].at));
     }
     if (maskSprite != nullptr) maskSprite->setOpacity(0);
     for (int pad = 3; pad <= 4; ++pad) {
@@ -42,7 +42,7 @@ void Face_Spa::phase_Complete() {
     completionEmitter = ze::ParticleSystem::create("PhaseCompleteParticle.plist");
     if (completionEmitter == nullptr) return;
     addChild(completionEmitter, 100);
-    completionEmitter->setPosition(designPoint(kBurstPoint.x, kBurstPoint.y));
+    completionEmitter->setPosition(designPoint(kBurstPoint));
     completionEmitter->setScale(designScaleAvg());
     completionEmitter->setGlobalZOrder(kZBursts);
 }

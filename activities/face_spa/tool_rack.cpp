@@ -2,23 +2,20 @@
 #include "activities/face_spa/face_spa.h"
 #include "activities/face_spa/layout.h"
 #include "activities/kit/parking.h"
-#include "state/state.h"
-#include "engine/core/app/engine.h"
+#include "activities/kit/shower.h"
 #include "engine/core/scene/particles.h"
 #include "engine/core/scene/sprite.h"
 #include "screens/screen_helpers.h"
+#include "state/state.h"
 
 using namespace face_spa;
-using kit::designOffset;
+using screens::designOffset;
 using screens::designPoint;
 
 namespace {
 
-// Tools 2, 5 and 12 are the showers: their water loops from pick-up to release.
-bool isShower(int tool) { return tool == 2 || tool == 5 || tool == 12; }
-
-ze::Vec2 subToolHome(int i) { return designPoint(kSubTools[i].at.x, kSubTools[i].at.y); }
-ze::Vec2 toolHome(int i) { return designPoint(kTools[i].at.x, kTools[i].at.y); }
+ze::Vec2 subToolHome(int i) { return designPoint(kSubTools[i].at); }
+ze::Vec2 toolHome(int i) { return designPoint(kTools[i].at); }
 
 void show(ze::Node* node, bool visible) {
     if (node != nullptr) node->setVisible(visible);
@@ -32,11 +29,7 @@ void Face_Spa::buildRack() {
     auto carrying = [&](int i, int sub, ze::Vec2 offset) {
         return kit::DragTool(tools[i], subTools[sub], subToolHome(sub), offset);
     };
-    auto shower = [&](int i) {
-        return kit::DragTool(tools[i], tools[i], toolHome(i), designOffset(-1, 100))
-            .withProbe(hitProbe, avg * 0.8f, designOffset(-125, 1))
-            .withLift(kZLifted, kZTool);
-    };
+    auto shower = [&](int i) { return kit::showerTool(tools[i], toolHome(i), hitProbe).withLift(kZLifted, kZTool); };
     // The foam brush has no probe: its own box works the bubbles.
     rack[1] = carrying(1, 1, designOffset(0, 50)).withLift(kZLifted, kZSubTool);
     rack[2] = shower(2);
@@ -73,9 +66,7 @@ void Face_Spa::buildRack() {
 void Face_Spa::touchesBegan(const screens::TouchList& touches) {
     const ze::Vec2 point = lastTouch(touches);
     pageRack.touchBegan(point);
-    // A second finger taking a tool puts the one in hand back first, so no tool is left
-    // lying on the face with its water running and its sound looping.
-    if (selectedTool != 0 && kit::anyPickable(rack, point)) putBack();
+    kit::putBackBeforeTaking(selectedTool, kit::anyPickable(rack, point), [this](int32_t held) { putBack(held); });
     // Every pickable tool under the finger is taken in turn: the last one stays in hand.
     for (int i = 1; i <= kToolCount; ++i) {
         if (rack[i].canPick(point)) pickUp(i);
@@ -85,14 +76,14 @@ void Face_Spa::touchesBegan(const screens::TouchList& touches) {
 void Face_Spa::pickUp(int tool) {
     bubbleCount = 0;
     selectedTool = tool;
-    if (isShower(tool)) ze::Engine::get().audio().playEffect("Shower.mp3", true, 1, 0, 1);
-    if (sparkleEmitter != nullptr) sparkleEmitter->setPosition(designPoint(kBurstPoint.x, kBurstPoint.y));
-    if (tool == 8) {
+    if (kToolKinds[tool] == ToolKind::Shower) kit::startShowerSound();
+    if (sparkleEmitter != nullptr) sparkleEmitter->setPosition(designPoint(kBurstPoint));
+    if (kToolKinds[tool] == ToolKind::EyeRoller) {
         for (int i = 1; i <= 2; ++i) {
             if (eyeIndicators[i] != nullptr && eyeIndicators[i]->tag() != kTagDone) eyeIndicators[i]->setVisible(true);
         }
     }
-    if (tool == 9) {
+    if (kToolKinds[tool] == ToolKind::Steamer) {
         for (int i = 1; i <= 3; ++i) {
             if (spotIndicators[i] != nullptr && spotIndicators[i]->tag() != kTagDone) spotIndicators[i]->setVisible(true);
         }
@@ -116,56 +107,53 @@ void Face_Spa::drag(ze::Vec2 point) {
         return;
     }
     rack[selectedTool].follow(point);
-    const ze::Vec2 above = point + designOffset(0, 175);
-    if (isShower(selectedTool) && showerEmitter != nullptr) showerEmitter->setPosition(above);
-    if (selectedTool == 9 && steamEmitter != nullptr) steamEmitter->setPosition(above);
-    if (selectedTool == 6) show(tools[6], false);
+    switch (kToolKinds[selectedTool]) {
+        case ToolKind::Shower: kit::pourAbove(showerEmitter, point); break;
+        case ToolKind::Steamer: kit::pourAbove(steamEmitter, point); break;
+        case ToolKind::Tweezers: show(tools[6], false); break;
+        default: break;
+    }
 }
 
 void Face_Spa::touchesEnded(const screens::TouchList& touches) {
     (void)touches;
-    putBack();
+    const int32_t held = selectedTool;
+    selectedTool = 0;
+    putBack(held);
 }
 
-void Face_Spa::putBack() {
-    const int tool = selectedTool;
-    if (tool == 0) return;
-    selectedTool = 0;
-    ze::Audio& audio = ze::Engine::get().audio();
-    switch (tool) {
-        case 1:
-        case 3:
-        case 11:
-            audio.stopAllEffects();
-            rack[tool].slideHome();
+void Face_Spa::putBack(int32_t tool) {
+    if (tool < 1 || tool > kToolCount) return;
+    const kit::DragTool& held = rack[tool];
+    switch (kToolKinds[tool]) {
+        case ToolKind::Rubbing:
+            kit::releaseRubbing(held);
             break;
-        case 2:
-        case 5:
-        case 12:
-            rack[tool].slideHome();
-            audio.stopAllEffects();
-            kit::park(showerEmitter);
+        case ToolKind::Shower:
+            kit::releaseShower(held, showerEmitter);
             break;
-        case 4:
+        case ToolKind::Pads:
             if (padStep == 1) rack[4].slideHome();
             else if (padStep == 2) secondPad.slideHome();
             break;
-        case 6:
+        case ToolKind::Tweezers:
             show(tools[6], true);
             kit::park(tweezers);
             break;
-        case 8:
+        case ToolKind::EyeRoller:
             show(eyeIndicators[2], false);
             show(eyeIndicators[1], false);
-            rack[tool].slideHome();
+            held.slideHome();
             break;
-        case 9:
-            rack[tool].slideHome();
+        case ToolKind::Steamer:
+            held.slideHome();
             for (int i = 1; i <= 3; ++i) show(spotIndicators[i], false);
             kit::park(steamEmitter);
             break;
-        default:  // 7 and 10
-            rack[tool].slideHome();
+        case ToolKind::Plain:
+            held.slideHome();
+            break;
+        case ToolKind::None:
             break;
     }
 }

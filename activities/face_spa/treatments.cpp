@@ -1,74 +1,60 @@
 // What each face spa tool does to the face while it is dragged. A target moves towards
 // its finished state by one short fade per move event; a finished target carries tag 10,
 // one undone again (foam rinsed, mask washed off) tag 100.
-#include <algorithm>
+#include <array>
 
 #include "activities/face_spa/face_spa.h"
 #include "activities/face_spa/layout.h"
 #include "activities/kit/parking.h"
-#include "state/state.h"
+#include "activities/kit/treatment.h"
 #include "engine/core/action/action.h"
-#include "engine/core/app/engine.h"
 #include "engine/core/scene/particles.h"
 #include "engine/core/scene/sprite.h"
 #include "screens/screen_helpers.h"
+#include "state/state.h"
 
 using namespace face_spa;
+using kit::fadeBy;
+using kit::settle;
 using screens::designPoint;
 
 namespace {
 
-constexpr float kFadeSeconds = 0.05f;
-
-// A fade of 0.05 s from the opacity the target has now, by delta, kept within 0..255
-// (an 8-bit opacity that wrapped round would make a target jump from full to gone).
-void fadeBy(ze::Node* target, int delta) {
-    const int to = std::clamp(static_cast<int>(target->opacity()) + delta, 0, 255);
-    target->runAction(ze::act::fadeTo(kFadeSeconds, static_cast<uint8_t>(to)));
-}
-
 bool idle(const ze::Node* node) { return node->numberOfRunningActions() == 0; }
-
-// Sets a target's final opacity. The targets that fade at every move event may still run
-// an earlier fade, which would otherwise pull a finished mask back below full and finish
-// it a second and third time.
-void settle(ze::Node* target, uint8_t opacity) {
-    target->stopAllActions();
-    target->setOpacity(opacity);
-}
-
-void playSparkle() { ze::Engine::get().audio().playEffect("particle_sparkle.mp3", false, 1, 0, 1); }
 
 }  // namespace
 
 void Face_Spa::treat() {
-    switch (selectedTool) {
-        case 1: foam(); break;
-        case 2: rinse(); break;
-        case 3: putOnMask(3); break;
-        case 4: layPad(); break;
-        case 5: liftPadsAndWash(); break;
-        case 6: pluckHairs(); break;
-        case 7: removePimples(); break;
-        case 8: removeDarkCircles(); break;
-        case 9: steamSpots(); break;
-        case 10: cleanDirt(); break;
-        case 11: putOnMask(11); break;
-        case 12: washMaskOff(); break;
-        default: break;
-    }
+    using Treatment = void (Face_Spa::*)();
+    // By tool number: what dragging it over the face does.
+    static constexpr std::array<Treatment, kToolCount + 1> kTreatments{
+        nullptr,
+        &Face_Spa::foam,               // 1 foam bowl and brush
+        &Face_Spa::rinse,              // 2 shower
+        &Face_Spa::putOnMask,          // 3 mask bowl and brush
+        &Face_Spa::layPad,             // 4 plate of eye pads
+        &Face_Spa::liftPadsAndWash,    // 5 shower
+        &Face_Spa::pluckHairs,         // 6 tweezers
+        &Face_Spa::removePimples,      // 7 cream tube
+        &Face_Spa::removeDarkCircles,  // 8 eye roller
+        &Face_Spa::steamSpots,         // 9 steamer
+        &Face_Spa::cleanDirt,          // 10 sponge
+        &Face_Spa::putOnMask,          // 11 mask jar
+        &Face_Spa::washMaskOff,        // 12 shower
+    };
+    if (selectedTool >= 1 && selectedTool <= kToolCount) (this->*kTreatments[selectedTool])();
 }
 
 void Face_Spa::markDone(int step) { stepDone[step] = true; }
 
 void Face_Spa::showToolParticle() {
-    playSparkle();
+    screens::playSparkleSound();
     if (sparkleEmitter != nullptr) sparkleEmitter->resetSystem();
     phase_Complete();
 }
 
 void Face_Spa::pimple_partical() {
-    playSparkle();
+    screens::playSparkleSound();
     if (pimpleEmitter != nullptr) pimpleEmitter->resetSystem();
     phase_Complete();
 }
@@ -124,7 +110,8 @@ void Face_Spa::rinse() {
 }
 
 // Tools 3 and 11: the mask goes on a little with every stroke, a new fade each time.
-void Face_Spa::putOnMask(int step) {
+void Face_Spa::putOnMask() {
+    const int step = selectedTool;
     if (!rack[step].hits(maskSprite) || maskSprite->opacity() == 255) return;
     rubSound.rub();
     if (maskSprite->opacity() < 230) {
@@ -164,8 +151,8 @@ void Face_Spa::liftPadsAndWash() {
     const float down = 50 * designScaleY();
     ze::Sprite* first = subTools[3];
     ze::Sprite* second = subTools[4];
-    const ze::Vec2 firstHome = designPoint(kSubTools[3].at.x, kSubTools[3].at.y);
-    const ze::Vec2 secondHome = designPoint(kSubTools[4].at.x, kSubTools[4].at.y);
+    const ze::Vec2 firstHome = designPoint(kSubTools[3].at);
+    const ze::Vec2 secondHome = designPoint(kSubTools[4].at);
     if (second != nullptr && second->tag() == kTagDone) {
         second->setTag(kTagUndone);
         if (first != nullptr) first->setPosition(firstHome);

@@ -1,10 +1,14 @@
 #pragma once
 // The activity kit: the mechanics the four activity screens share.
-// It sits in the activities layer: it uses engine/core, state/state.h and the shell
-// screens' small helpers (screens/screen_helpers.h), never an activity. Each piece is small and general; the numbers, files and orders of one
-// activity stay in that activity.
+// It sits in the activities layer: it uses engine/core, state/state.h and the helpers
+// every screen shares (screens/screen_helpers.h: placing pictures, numbered file names,
+// the sparkle sound), never an activity. Each piece is small and general; the numbers,
+// files and orders of one activity stay in that activity.
 //
-//   tool.h       pickable marker (255/254), box tests, DragTool (follow, probe, slide home)
+//   tool.h       pickable marker (255/254), box overlap, DragTool (follow, probe, slide
+//                home), the second-finger rule putBackBeforeTaking
+//   shower.h     the spas' shower (tool, water, looping sound, release), the rubbing release
+//   treatment.h  a treatment's fade step fadeBy and the finishing settle
 //   pages.h      ToolPages: sliding holder, next/previous arrows, press pulse, layer_opacity
 //   strip.h      ThumbStrip: vertical thumbnail strip; contentPoint; the tap rule isTap
 //   rub_sound.h  RubSound: one rub sound per 0.5 s under the keyed timer "rub_Sound"
@@ -16,5 +20,7 @@
 #include "activities/kit/pages.h"
 #include "activities/kit/parking.h"
 #include "activities/kit/rub_sound.h"
+#include "activities/kit/shower.h"
 #include "activities/kit/strip.h"
 #include "activities/kit/tool.h"
+#include "activities/kit/treatment.h"

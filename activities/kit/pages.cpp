@@ -29,8 +29,8 @@ void ToolPages::showFirstPage() {
 }
 
 int ToolPages::touchBegan(ze::Vec2 point) {
-    if (boxContains(next_, point) && turnNext()) return +1;
-    if (boxContains(prev_, point) && turnPrevious()) return -1;
+    if (screens::boxContains(next_, point) && turnNext()) return +1;
+    if (screens::boxContains(prev_, point) && turnPrevious()) return -1;
     return 0;
 }
 

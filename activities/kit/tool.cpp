@@ -1,6 +1,5 @@
 #include "activities/kit/tool.h"
 
-#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/scene/node.h"
 #include "screens/screen_helpers.h"
@@ -13,13 +12,9 @@ void setPickable(ze::Node* tool, bool pickable) {
 
 bool isPickable(const ze::Node* tool) { return tool != nullptr && tool->opacity() == kPickable; }
 
-bool boxContains(const ze::Node* node, ze::Vec2 point) { return screens::boxContains(node, point); }
-
 bool boxesOverlap(const ze::Node* a, const ze::Node* b) {
     return a != nullptr && b != nullptr && a->boundingBox().intersectsRect(b->boundingBox());
 }
-
-ze::Vec2 designOffset(float dx, float dy) { return {dx * designScaleX(), dy * designScaleY()}; }
 
 DragTool::DragTool(ze::Node* icon, ze::Node* carried, ze::Vec2 home, ze::Vec2 offset)
     : icon_(icon), carried_(carried), home_(home), offset_(offset) {}
@@ -43,7 +38,7 @@ DragTool& DragTool::withLift(float liftedZ, float restZ) {
 }
 
 bool DragTool::canPick(ze::Vec2 point) const {
-    return boxContains(icon_, point) && icon_->numberOfRunningActions() == 0 && isPickable(icon_);
+    return screens::boxContains(icon_, point) && icon_->numberOfRunningActions() == 0 && isPickable(icon_);
 }
 
 void DragTool::follow(ze::Vec2 point) const {

@@ -33,15 +33,9 @@ void setPickable(ze::Node* tool, bool pickable);
 // Boxes are the engine's bounding boxes, each in its own node's parent space, compared
 // as they stand, without any conversion between the two spaces.
 
-// True when the point lies on the node's bounding box (edges included; a box of no
-// extent contains nothing). False for a null node.
-[[nodiscard]] bool boxContains(const ze::Node* node, ze::Vec2 point);
 // True when the two bounding boxes overlap (touching edges count; an emitter's empty box
 // at its position counts as a point). False when either node is null.
 [[nodiscard]] bool boxesOverlap(const ze::Node* a, const ze::Node* b);
-
-// A design offset in the current layout: (dx · designScaleX, dy · designScaleY).
-[[nodiscard]] ze::Vec2 designOffset(float dx, float dy);
 
 // The slide home of a released tool: a move-to of 0.2 s.
 inline constexpr float kSlideHomeSeconds = 0.2f;
@@ -53,7 +47,7 @@ inline constexpr float kSlideHomeSeconds = 0.2f;
 //             icon stands for); may be null for a tool that carries nothing.
 //   home    - where the carried node slides back to, in its parent's space.
 //   offset  - where the carried node goes relative to the touch point (already in the
-//             screen's units: use designOffset for design offsets).
+//             screen's units: use screens::designOffset for design offsets).
 // Copyable; all calls are safe with null nodes (they do nothing / answer false).
 class DragTool {
 public:
@@ -118,6 +112,18 @@ template <std::size_t N>
         if (rack[i].canPick(point)) return true;
     }
     return false;
+}
+
+// The second-finger rule: a finger about to take a piece (aboutToTake) while another
+// piece is held puts the held one back first — `held` becomes 0, then putBack(the piece
+// that was held) — so no tool is left lying on the girl with its water running and its
+// sound looping. `held` is the screen's number of the piece in hand, 0 for none.
+template <class PutBack>
+void putBackBeforeTaking(int32_t& held, bool aboutToTake, PutBack&& putBack) {
+    if (held == 0 || !aboutToTake) return;
+    const int32_t piece = held;
+    held = 0;
+    putBack(piece);
 }
 
 }  // namespace kit

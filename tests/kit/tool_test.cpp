@@ -1,5 +1,6 @@
 // The draggable tool: pick-up rule, following with a probe, box overlap, slide home.
 #include "activities/kit/tool.h"
+#include "screens/screen_helpers.h"
 
 #include "state/state.h"
 #include "engine/core/scene/sprite.h"
@@ -98,8 +99,8 @@ TEST_F(ToolTest, FollowsWithProbeAndHitsByBoxOverlap) {
     ze::Sprite* sub = sprite("tool.png", {260, 120});
     ze::Sprite* probe = sprite("probe.png", {708, 60});
     probe->setGlobalZOrder(-300);
-    const kit::DragTool tool = kit::DragTool(icon, sub, {260, 120}, kit::designOffset(0, 50))
-                                   .withProbe(probe, 0.5f, kit::designOffset(-100, -20))
+    const kit::DragTool tool = kit::DragTool(icon, sub, {260, 120}, screens::designOffset(0, 50))
+                                   .withProbe(probe, 0.5f, screens::designOffset(-100, -20))
                                    .withLift(300, 299);
     tool.follow({300, 300});
     EXPECT_EQ(probe->scaleX(), 0.5f);
@@ -144,7 +145,7 @@ TEST_F(ToolTest, FollowsWithProbeAndHitsByBoxOverlap) {
 
 TEST_F(ToolTest, DesignOffsetsFollowTheLayout) {
     screenSize = {1536, 1024};  // landscape of twice the width: scale x 1.5, y 4/3
-    const ze::Vec2 o = kit::designOffset(-100, 30);
+    const ze::Vec2 o = screens::designOffset(-100, 30);
     EXPECT_FLOAT_EQ(o.x, -100 * 1536.0f / 1024);
     EXPECT_FLOAT_EQ(o.y, 30 * 1024.0f / 768);
 }
