@@ -678,6 +678,37 @@ TEST_F(BodySpaTest, APageTurnClearsCreamAndDropsButKeepsWhatLasts) {
 
 // --- leaving ---------------------------------------------------------------------------
 
+// Pictures and the shower's water missing from the pack: each is reported once, the
+// screen is built all the same, every tool and stone can be picked up and played over
+// her back on every page, and the settings panel still leads out.
+TEST_F(BodySpaTest, MissingPicturesAreReportedOnceAndThePanelStillLeadsOut) {
+    const std::vector<std::string> missing{"spa_girl.png",   "Spa_tool_3.png", "spa_use_tool_1.png", "spa_use_tool_6.png",
+                                           "WaterDrop.png",  "indicator.png",  "spa_mas1.png",       "LevelDone_next.png",
+                                           "shower.plist"};
+    usePackWithout(missing);
+    launch();
+    showScene(spa_view::createScene());
+    ASSERT_NE(spa(), nullptr);
+    for (int page = 1; page <= 4; ++page) {
+        for (int i = 1; i <= 9; ++i) {
+            SCOPED_TRACE("page " + std::to_string(page) + ", tool " + std::to_string(i));
+            holdAt(kTool[i], kCreamFinger1, 6);
+            for (const Vec2 p : {kShowerFinger, kCreamFinger48, kPimple[3], kIndicator[2]}) rubAt(p, 4);
+            up(kNowhere);
+        }
+        for (int j = 5; j <= 7; ++j) {
+            holdAt(kUseTool[j], kIndicator[j - 4], 2);
+            up(kIndicator[j - 4]);
+        }
+        play("wait 0.3");
+        tapAndWait(kNext);
+    }
+    EXPECT_EQ(spa()->pageIndex(), 3);
+    for (const std::string& file : missing) EXPECT_EQ(countText("asset missing \"" + file + "\""), 1) << file;
+    leaveThroughPanel();
+    EXPECT_EQ(scene()->screenName(), "Level_Screen");
+}
+
 TEST_F(BodySpaTest, NothingOfTheScreenRunsAfterItHasGone) {
     openSpa();
     turnPages(2);

@@ -532,21 +532,13 @@ TEST_F(FaceSpaTest, OneTimeStepsBurstOnceAndStayDone) {
     EXPECT_TRUE(parked(onScreen(spriteOf("face_dust.png"))));
 }
 
-// Pictures missing from the pack: each is reported once, and every tool can still be
-// picked up and played over the face, on every page, without a crash.
+// Pictures missing from the pack: each is reported once, every tool can still be picked
+// up and played over the face, on every page, without a crash, and the panel leads out.
 TEST_F(FaceSpaTest, MissingPicturesAreReportedOnceAndThePlayGoesOn) {
     const std::vector<std::string> missing{"mask_1.png", "Tool_3.png",     "Tool_sub_1.png", "Tool_sub_4.png",
                                            "pluker_1.png", "Ph2_T1_Bubble.png", "face_dust.png", "indicator.png",
                                            "eye_dark_1.png"};
-    const std::filesystem::path pack = dataDir / "pack";
-    std::filesystem::create_directories(pack);
-    for (const auto& entry : std::filesystem::directory_iterator(ZEN_ASSET_DIR)) {
-        const std::string name = entry.path().filename().string();
-        if (std::find(missing.begin(), missing.end(), name) == missing.end()) {
-            std::filesystem::copy(entry.path(), pack / name, std::filesystem::copy_options::recursive);
-        }
-    }
-    ze::Engine::get().files().setAssetDirectories({pack.string()});
+    usePackWithout(missing);
     launch();
     showScene(Face_Spa::createScene());
     play("wait 0.1");
@@ -564,7 +556,7 @@ TEST_F(FaceSpaTest, MissingPicturesAreReportedOnceAndThePlayGoesOn) {
     EXPECT_FLOAT_EQ(tool(12)->parent()->parent()->position().x, -4 * 768.0f);
     EXPECT_GT(countText(kShower), 0);
     for (const std::string& file : missing) EXPECT_EQ(countText("asset missing \"" + file + "\""), 1) << file;
-    play("back\nwait 2");
+    leaveThroughPanel();
     EXPECT_EQ(scene()->screenName(), "Level_Screen");
 }
 

@@ -1,5 +1,7 @@
 #include "screen_fixture.h"
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include "state/settings.h"
@@ -61,6 +63,19 @@ void ScreenTest::launch() {
     runner_->setApplication(app_.get());
     ASSERT_TRUE(app_->onLaunch());
 }
+
+void ScreenTest::usePackWithout(const std::vector<std::string>& missing) {
+    const std::filesystem::path pack = dataDir / "pack";
+    std::filesystem::create_directories(pack);
+    for (const auto& entry : std::filesystem::directory_iterator(ZEN_ASSET_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (std::find(missing.begin(), missing.end(), name) != missing.end()) continue;
+        std::filesystem::copy(entry.path(), pack / name, std::filesystem::copy_options::recursive);
+    }
+    ze::Engine::get().files().setAssetDirectories({pack.string()});
+}
+
+void ScreenTest::leaveThroughPanel() { play("tap 64 962\nwait 0.6\ntap 172 962\nwait 1.6"); }
 
 void ScreenTest::storeBeforeLaunch(const std::string& key, bool value) {
     ze::KeyValueStore& store = ze::Engine::get().store();

@@ -40,6 +40,12 @@ protected:
     void launch();
     // Puts a settings file in place before the launch, as an earlier run left it.
     void storeBeforeLaunch(const std::string& key, bool value);
+    // From now on the game reads a copy of the pack without these files, as a damaged
+    // install would leave it.
+    void usePackWithout(const std::vector<std::string>& missing);
+    // An activity's way out: the settings panel's opener, then its level button, then
+    // the half second and the cross-fade to the activity list.
+    void leaveThroughPanel();
     // Replaces the running scene at once and lets one frame pass.
     void showScene(ze::Scene* scene);
     void setRenderer(std::unique_ptr<ze::Renderer> renderer);
