@@ -125,11 +125,7 @@ void Level_Screen::chooseButton(ze::Sprite* button, int choice) {
 void Level_Screen::chooseThumbnail(int k) {
     touchLocked = true;
     selectedChoice = k;
-    screens::playSparkleSound();
-    if (sparkleEmitter != nullptr) {
-        sparkleEmitter->setPosition(levelThumbs[k]->position());
-        sparkleEmitter->resetSystem();
-    }
+    screens::burstSparkle(sparkleEmitter, levelThumbs[k]->position());
     scheduleOnce([this] { home_Effect(); }, 0.8f, "home_Effect");
     screens::runPressBounce(levelThumbs[k]);
 }

@@ -96,11 +96,7 @@ void Main_Screen::pressSound() {
 
 void Main_Screen::pressPlay() {
     touchLocked = true;  // stays locked: this screen is left behind
-    screens::playSparkleSound();
-    if (sparkleEmitter != nullptr) {
-        sparkleEmitter->setPosition(playButton->position());
-        sparkleEmitter->resetSystem();
-    }
+    screens::burstSparkle(sparkleEmitter, playButton->position());
     scheduleOnce([this] { home_Effect(); }, 0.8f, "home_Effect");
     screens::runPressBounce(playButton);
 }

@@ -37,6 +37,18 @@ std::string numbered(const char* pattern, int a, int b) {
 
 void playSparkleSound() { ze::Engine::get().audio().playEffect("particle_sparkle.mp3"); }
 
+void burstSparkle(ze::ParticleSystem* emitter) {
+    playSparkleSound();
+    if (emitter != nullptr) emitter->resetSystem();
+}
+
+void burstSparkle(ze::ParticleSystem* emitter, ze::Vec2 at) {
+    playSparkleSound();
+    if (emitter == nullptr) return;
+    emitter->setPosition(at);
+    emitter->resetSystem();
+}
+
 ze::Sprite* addSprite(ze::Node* parent, const std::string& file, ze::Vec2 at, SpriteScale scale, SpriteZ z) {
     ze::Sprite* sprite = ze::Sprite::create(file);
     if (sprite == nullptr || parent == nullptr) return nullptr;

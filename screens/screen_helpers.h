@@ -68,8 +68,12 @@ void placeAt(ze::Node* node, ze::Vec2 at);
 [[nodiscard]] std::string numbered(const char* pattern, int n);
 [[nodiscard]] std::string numbered(const char* pattern, int a, int b);
 
-// The sparkle sound of a finished step, a chosen item or a pressed button (played once).
+// The sparkle of a finished step, a chosen item or a pressed button: its sound (played
+// once), then the emitter bursts again, moved to `at` first when given. The sound plays
+// also without an emitter.
 void playSparkleSound();
+void burstSparkle(ze::ParticleSystem* emitter);
+void burstSparkle(ze::ParticleSystem* emitter, ze::Vec2 at);
 
 // Scale to 0.9 x designScaleAvg in 0.2 s, then back to designScaleAvg in 0.2 s.
 void runPressBounce(ze::Node* node);

@@ -21,11 +21,6 @@ constexpr uint8_t kDropShowStep = 15;
 constexpr int32_t kDropsToDry = 17;  // drying is done once more than this many drops are wiped
 constexpr int32_t kAllPopped = 7;
 
-void burst(ze::ParticleSystem* emitter) {
-    screens::playSparkleSound();
-    if (emitter != nullptr) emitter->resetSystem();
-}
-
 }  // namespace
 
 void spa_view::apply(const kit::DragTool& tool) {
@@ -136,9 +131,9 @@ bool spa_view::place(int useTool) {
     return false;
 }
 
-void spa_view::showToolParticle() { burst(sparkleEmitter); }
+void spa_view::showToolParticle() { screens::burstSparkle(sparkleEmitter); }
 
-void spa_view::pimple_partical() { burst(pimpleEmitter); }
+void spa_view::pimple_partical() { screens::burstSparkle(pimpleEmitter); }
 
 void spa_view::rub_Sound() { rubSound.clear(); }
 

@@ -48,14 +48,12 @@ void Face_Spa::treat() {
 void Face_Spa::markDone(int step) { stepDone[step] = true; }
 
 void Face_Spa::showToolParticle() {
-    screens::playSparkleSound();
-    if (sparkleEmitter != nullptr) sparkleEmitter->resetSystem();
+    screens::burstSparkle(sparkleEmitter);
     phase_Complete();
 }
 
 void Face_Spa::pimple_partical() {
-    screens::playSparkleSound();
-    if (pimpleEmitter != nullptr) pimpleEmitter->resetSystem();
+    screens::burstSparkle(pimpleEmitter);
     phase_Complete();
 }
 
