@@ -20,11 +20,12 @@ namespace {
 
 // The girl's sprites from back to front, at design points inside the character
 // container. `layer` 0 is a fixed part of her; 1 to 10 an item layer whose first
-// image is the item of its selection index.
+// image is the item the current look (state/state.h) holds in its member. The
+// wardrobe only reads the look; the makeup table is what writes it.
 struct CharacterPart {
     int layer;
-    const char* file;  // for the fixed parts
-    int32_t* index;    // for the item layers
+    const char* file;      // for the fixed parts
+    int32_t Look::*index;  // for the item layers
     ze::Vec2 at;
 };
 
@@ -33,16 +34,16 @@ const std::array<CharacterPart, 13>& characterParts() {
         {0, "dressup__Body.png", nullptr, {340, 535}},
         {0, "dressup_eye__White-part.png", nullptr, {365, 870}},
         {0, "dressup_Eye-Bro.png", nullptr, {365, 860}},
-        {3, nullptr, &Shoes_count, {383, 195}},
-        {1, nullptr, &Dress_count, {356, 487}},
-        {2, nullptr, &Purse_count, {173, 528}},
-        {7, nullptr, &Eyeshdow_count, {365, 875}},
-        {6, nullptr, &Hair_Count, {362, 795}},
-        {4, nullptr, &Earing_count, {365, 830}},
-        {5, nullptr, &Hair_Count, {368, 777}},
-        {8, nullptr, &Lip_Count, {365, 835}},
-        {9, nullptr, &Eyeball_count, {365, 870}},
-        {10, nullptr, &EyeLash_Count, {365, 875}},
+        {3, nullptr, &Look::Shoes_count, {383, 195}},
+        {1, nullptr, &Look::Dress_count, {356, 487}},
+        {2, nullptr, &Look::Purse_count, {173, 528}},
+        {7, nullptr, &Look::Eyeshdow_count, {365, 875}},
+        {6, nullptr, &Look::Hair_Count, {362, 795}},
+        {4, nullptr, &Look::Earing_count, {365, 830}},
+        {5, nullptr, &Look::Hair_Count, {368, 777}},
+        {8, nullptr, &Look::Lip_Count, {365, 835}},
+        {9, nullptr, &Look::Eyeball_count, {365, 870}},
+        {10, nullptr, &Look::EyeLash_Count, {365, 875}},
     }};
     return parts;
 }
@@ -121,8 +122,9 @@ void Dressup_view::createCharacter() {
     // The fixed parts come first in the stack, in this order.
     const std::array<ze::Sprite**, 3> fixed = {&bodySprite, &eyeWhiteSprite, &eyeBrowSprite};
     size_t nextFixed = 0;
+    const Look& chosen = look;
     for (const CharacterPart& part : characterParts()) {
-        const std::string file = part.layer == 0 ? part.file : dressup::itemFile(part.layer, *part.index);
+        const std::string file = part.layer == 0 ? part.file : dressup::itemFile(part.layer, chosen.*part.index);
         ze::Sprite* sprite = screens::addSprite(characterLayer, file, designPoint(part.at), screens::uniform());
         if (part.layer != 0) {
             itemLayers[part.layer] = sprite;

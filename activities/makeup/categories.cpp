@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdio>
 
-#include "state/state.h"
-
 namespace makeup {
 namespace {
 
@@ -19,14 +17,14 @@ std::string itemFile(const char* prefix, int category, int item) {
 const Category& category(int c) {
     static const std::array<Category, 9> table = {{
         {nullptr, {0, 0}},
-        {&Hair_Count, {382, 510}},
-        {&Eyeball_count, {367, 648}},
-        {&Eyeshdow_count, {364, 656}},
-        {&EyeLash_Count, {362, 660}},
-        {&Blush_count, {365, 590}},
-        {&Lip_Count, {370, 517}},
-        {&Necklace_Count, {368, 312}},
-        {&Earing_count, {361, 487}},
+        {&Look::Hair_Count, {382, 510}},
+        {&Look::Eyeball_count, {367, 648}},
+        {&Look::Eyeshdow_count, {364, 656}},
+        {&Look::EyeLash_Count, {362, 660}},
+        {&Look::Blush_count, {365, 590}},
+        {&Look::Lip_Count, {370, 517}},
+        {&Look::Necklace_Count, {368, 312}},
+        {&Look::Earing_count, {361, 487}},
     }};
     return table.at(static_cast<size_t>(c));
 }

@@ -1,15 +1,18 @@
 #pragma once
-// The eight makeup categories: which run-wide selection index each one writes, and
-// where its layer sits on the girl (design points). Item files are numbered from 1.
+// The eight makeup categories: which member of the look (state/state.h) each one
+// stands for, and where its layer sits on the girl (design points). The makeup table
+// writes that member when a thumbnail is chosen and builds the girl from it; the
+// dress-up wardrobe reads the same look. Item files are numbered from 1.
 #include <cstdint>
 #include <string>
 
 #include "engine/core/math/geometry.h"
+#include "state/state.h"
 
 namespace makeup {
 
 struct Category {
-    int32_t* selection;  // the run-wide index (state/state.h) this category writes
+    int32_t Look::*selection;  // the member of the look this category writes
     ze::Vec2 layerPoint;
 };
 

@@ -70,7 +70,8 @@ void Makeup_View::Create_Character() {
     clothSprite = addAvgSprite(this, "makeup_body_cloth.png", designPoint(370, 100));
     eyeBrowSprite = addAvgSprite(this, "makeup__Eye-Bro.png", designPoint(370, 700));
     for (int c : makeup::kStacking) {
-        itemLayers[c] = addAvgSprite(this, makeup::itemLayerFile(c, *makeup::category(c).selection), categoryPoint(c));
+        const int32_t item = look.*makeup::category(c).selection;
+        itemLayers[c] = addAvgSprite(this, makeup::itemLayerFile(c, item), categoryPoint(c));
     }
 }
 
@@ -157,7 +158,7 @@ void Makeup_View::tapThumbnails(ze::Vec2 world) {
 }
 
 void Makeup_View::applyItem(int item) {
-    *makeup::category(selectedScroll).selection = item;
+    look.*makeup::category(selectedScroll).selection = item;
     ze::Sprite* layer = itemLayers[selectedScroll];
     if (layer != nullptr) layer->setTexture(makeup::itemLayerFile(selectedScroll, item));
     ze::Engine::get().audio().playEffect("particle_sparkle.mp3");

@@ -36,18 +36,19 @@ TEST_F(RestoresScreenSize, LayoutFunctionsFollowTheScreenSizeAtEveryCall) {
 }
 
 TEST_F(RestoresScreenSize, ProcessStateStartsAtItsInitialValues) {
-    int32_t* indices[] = {&Blush_count, &Earing_count, &Eyeshdow_count, &Eyeball_count,
-                          &EyeLash_Count, &Hair_Count,   &Lip_Count,      &Necklace_Count,
-                          &Dress_count, &Shoes_count,  &Purse_count};
+    int32_t Look::*const indices[] = {&Look::Blush_count,   &Look::Earing_count,   &Look::Eyeshdow_count,
+                                      &Look::Eyeball_count, &Look::EyeLash_Count,  &Look::Hair_Count,
+                                      &Look::Lip_Count,     &Look::Necklace_Count, &Look::Dress_count,
+                                      &Look::Shoes_count,   &Look::Purse_count};
     int32_t chosen = 2;
-    for (int32_t* index : indices) *index = chosen++;
+    for (int32_t Look::*index : indices) look.*index = chosen++;
     screenSize = {768, 1024};
     isMusicOn = false;
     viewScaleRatio = 0.5f;
     isShareRunning = true;
 
     resetProcessState();
-    for (int32_t* index : indices) EXPECT_EQ(*index, 1);
+    for (int32_t Look::*index : indices) EXPECT_EQ(look.*index, 1);
     EXPECT_EQ(screenSize.width, 0.0f);
     EXPECT_EQ(screenSize.height, 0.0f);
     EXPECT_TRUE(isMusicOn);

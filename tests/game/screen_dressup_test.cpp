@@ -1,5 +1,6 @@
 // The dress-up wardrobe: the girl's layers from the run's choices, the arrival of the
-// panel and the tabs, taps in the open strip, tab switches, and a screen that has left.
+// panel and the tabs, taps in the open strip, tab switches, a screen that has left, and
+// a pack with pictures missing.
 #include <array>
 #include <cmath>
 #include <string>
@@ -95,10 +96,12 @@ TEST_F(DressupTest, GirlIsThirteenSpritesInAFixedStackFromTheRunsChoices) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        int32_t* indices[] = {&Dress_count,    &Purse_count, &Shoes_count,   &Earing_count,  &Hair_Count,    &Eyeshdow_count,
-                              &Lip_Count,      &Eyeball_count, &EyeLash_Count, &Blush_count, &Necklace_Count};
+        int32_t Look::*const indices[] = {&Look::Dress_count,  &Look::Purse_count,    &Look::Shoes_count,
+                                          &Look::Earing_count, &Look::Hair_Count,     &Look::Eyeshdow_count,
+                                          &Look::Lip_Count,    &Look::Eyeball_count,  &Look::EyeLash_Count,
+                                          &Look::Blush_count,  &Look::Necklace_Count};
         launch();
-        for (size_t k = 0; k < 11; ++k) *indices[k] = c.indices[k];
+        for (size_t k = 0; k < 11; ++k) look.*indices[k] = c.indices[k];
         showWardrobe();
         auto item = [&](int n) { return layerFile(n, c.items[n - 1]); };
         const std::vector<Part> expected = {
@@ -121,8 +124,8 @@ TEST_F(DressupTest, GirlIsThirteenSpritesInAFixedStackFromTheRunsChoices) {
             EXPECT_EQ(sprite->position(), expected[k].at) << sprite->file();
             EXPECT_EQ(sprite->scaleX(), 1);
         }
-        EXPECT_EQ(Blush_count, c.indices[9]);
-        EXPECT_EQ(Necklace_Count, c.indices[10]);
+        EXPECT_EQ(look.Blush_count, c.indices[9]);
+        EXPECT_EQ(look.Necklace_Count, c.indices[10]);
     }
 }
 
@@ -262,7 +265,7 @@ TEST_F(DressupTest, ItemThreeOnTabFourDressesLayerFiveAndWritesNoIndex) {
     EXPECT_EQ(screenLog(traceLines()), (std::vector<std::string>{"Touch=3", "selectedScroll : 5", "P3_char_item_5_4.png"}));
     EXPECT_EQ(layer(5)->file(), "P3_char_item_5_4.png");
     EXPECT_EQ(layer(6)->file(), "P3_char_item_6_1.png");
-    EXPECT_EQ(Hair_Count, 1);
+    EXPECT_EQ(look.Hair_Count, 1);
     // The thumbnail bounces to 0.9 and back.
     play("wait 0.18");
     EXPECT_NEAR(thumb(4, 3)->scaleX(), 0.9, 0.02);
@@ -345,6 +348,35 @@ TEST_F(DressupTest, NothingOfTheScreenActsAfterItLeaves) {
     clearTrace();
     play("wait 1\ntap 700 500\nwait 0.5");
     EXPECT_TRUE(screenLog(traceLines()).empty());
+}
+
+// Pictures missing from the pack (the side panel, a tab, a thumbnail and two of the
+// girl's layers): each is reported once, the wardrobe is built all the same, the tab
+// and the thumbnail still answer, and the settings panel still leads out.
+TEST_F(DressupTest, MissingPicturesAreReportedOnceAndThePanelStillLeadsOut) {
+    const std::vector<std::string> missing{"makeup_side_Panal.png", tabFile(2), "P3_panel_3_2.png", layerFile(3, 2),
+                                           layerFile(7, 1)};
+    usePackWithout(missing);
+    openWardrobe();
+    play("wait 2.7");
+    tapAt(centreOf(tabs[2]));
+    play("wait 0.8");
+    EXPECT_EQ(strips[2]->scaleX(), 1);
+    strips[2]->setContentOffset({0, 0});  // scrolled to the bottom: the first items in the window
+    tapAt(centreOf(thumb(2, 1)));
+    play("wait 0.5");
+    for (const std::string& line : {std::string("Touch=1"), std::string("selectedScroll : 3"), layerFile(3, 2)}) {
+        EXPECT_EQ(countText("log " + line), 1) << line;
+    }
+    EXPECT_EQ(layer(3)->file(), layerFile(3, 2));
+    EXPECT_EQ(layer(3)->position(), ze::Vec2(383, 195));
+    EXPECT_EQ(layer(7)->file(), layerFile(7, 1));
+    EXPECT_EQ(layer(7)->position(), ze::Vec2(365, 875));
+    EXPECT_EQ(countText(kSparkle), 1);
+    for (const std::string& file : missing) EXPECT_EQ(countText("asset missing \"" + file + "\""), 1) << file;
+    leaveThroughPanel();
+    EXPECT_EQ(countText("log level"), 1);
+    EXPECT_EQ(scene()->screenName(), "Level_Screen");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The makeup table: the girl built from the run's choices, opening categories, putting
-// items on, the tap-versus-scroll rule, and nothing touched after the screen has gone.
+// items on, the tap-versus-scroll rule, nothing touched after the screen has gone, and
+// a pack with pictures missing.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -22,8 +23,9 @@ std::string thumbFile(int c, int j) {
 std::string iconFile(int c) { return "makeup_character_tool_" + std::to_string(c) + ".png"; }
 std::string at(ze::Vec2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
 
-int32_t* const kIndex[9] = {nullptr,        &Hair_Count,    &Eyeball_count, &Eyeshdow_count, &EyeLash_Count,
-                            &Blush_count, &Lip_Count, &Necklace_Count, &Earing_count};
+int32_t Look::*const kIndex[9] = {nullptr,               &Look::Hair_Count,     &Look::Eyeball_count,
+                                  &Look::Eyeshdow_count, &Look::EyeLash_Count,  &Look::Blush_count,
+                                  &Look::Lip_Count,      &Look::Necklace_Count, &Look::Earing_count};
 const ze::Vec2 kLayerPoint[9] = {{0, 0},     {382, 510}, {367, 648}, {364, 656}, {362, 660},
                                  {365, 590}, {370, 517}, {368, 312}, {361, 487}};
 // Back to front, after the background, the shine and the body, eye-white, cloth and brow sprites.
@@ -93,7 +95,7 @@ TEST_F(MakeupTest, EachCategorysThumbnailSetsItsIndexAndReplacesOnlyItsLayersIma
         if (k.category != 1) tapIcon(k.category);
         clearTrace();
         tapThumb(k.category, k.item);
-        EXPECT_EQ(*kIndex[k.category], k.item);
+        EXPECT_EQ(look.*kIndex[k.category], k.item);
         ze::Sprite* layer = spriteOf(layerFile(k.category, k.item));
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->position(), kLayerPoint[k.category]);
@@ -103,7 +105,7 @@ TEST_F(MakeupTest, EachCategorysThumbnailSetsItsIndexAndReplacesOnlyItsLayersIma
     }
     // All eight choices stand together, still in their fixed stacking.
     std::vector<std::string> expected;
-    for (int c : kStacking) expected.push_back(layerFile(c, *kIndex[c]));
+    for (int c : kStacking) expected.push_back(layerFile(c, look.*kIndex[c]));
     EXPECT_EQ(layerOrder(), expected);
 }
 
@@ -120,7 +122,7 @@ TEST_F(MakeupTest, OnlyATouchEndingLessThanTenUnitsAwayIsATap) {
     const ze::Vec2 thumb = onScreen(spriteOf(thumbFile(1, 8)));
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.dy) + (k.cancelled ? " cancelled" : " lifted"));
-        Hair_Count = 1;
+        look.Hair_Count = 1;
         clearTrace();
         const ze::Vec2 end{thumb.x, thumb.y + k.dy};
         play("down " + at(thumb) + "\nmove " + at(end) + "\nwait 0.1");
@@ -130,7 +132,7 @@ TEST_F(MakeupTest, OnlyATouchEndingLessThanTenUnitsAwayIsATap) {
         } else {
             play("up " + at(end) + "\nwait 0.5");
         }
-        EXPECT_EQ(Hair_Count, k.selects ? 8 : 1);
+        EXPECT_EQ(look.Hair_Count, k.selects ? 8 : 1);
         EXPECT_EQ(countText("log Touch=8"), k.selects ? 1 : 0);
         // a drag scrolls the strip; put it back at the top for the next case
         strip(1)->setContentOffset({0, strip(1)->viewSize().height - strip(1)->innerSize().height});
@@ -173,14 +175,14 @@ TEST_F(MakeupTest, ThumbnailsOutsideTheWindowOrInAShutStripSelectNothing) {
     // Item 5 lies just under the window while the strip shows its top.
     const ze::Vec2 hidden = onScreen(spriteOf(thumbFile(1, 5)));
     play("tap " + at(hidden) + "\nwait 0.5");
-    EXPECT_EQ(Hair_Count, 1);
+    EXPECT_EQ(look.Hair_Count, 1);
     // An icon tap whose point lies where the new category's column would be in content
     // coordinates: its strip is still at scale 0 and outside the window, so nothing is chosen.
     ze::Sprite* icon3 = spriteOf(iconFile(3));
     scrollOf(icon3)->setContentOffset({onScreen(spriteOf(thumbFile(1, 4))).x - icon3->position().x, 0});
     play("tap " + at(onScreen(icon3)) + "\nwait 0.5");
     EXPECT_EQ(dynamic_cast<Makeup_View*>(screenLayer())->selectedCategory(), 3);
-    EXPECT_EQ(Eyeshdow_count, 1);
+    EXPECT_EQ(look.Eyeshdow_count, 1);
     EXPECT_TRUE(linesStarting("log Touch=").empty());
 }
 
@@ -197,15 +199,40 @@ TEST_F(MakeupTest, ChoicesOutliveTheScreenAndNothingIsTouchedAfterItLeaves) {
     showScene(Makeup_View::createScene());
     fingerUp(1, held);
     play("wait 1");
-    EXPECT_EQ(Eyeball_count, 1);
-    EXPECT_EQ(Hair_Count, 1);
-    EXPECT_EQ(Lip_Count, 7);
+    EXPECT_EQ(look.Eyeball_count, 1);
+    EXPECT_EQ(look.Hair_Count, 1);
+    EXPECT_EQ(look.Lip_Count, 7);
     const std::vector<std::string> order = layerOrder();
     ASSERT_EQ(order.size(), 8u);
     EXPECT_EQ(order[4], layerFile(5, 1));
     EXPECT_EQ(order[5], layerFile(6, 7));
     EXPECT_EQ(order[6], layerFile(1, 1));
     EXPECT_FLOAT_EQ(strip(1)->scaleX(), 1.0f);
+}
+
+// Pictures missing from the pack (the side panel, an icon, a thumbnail and two of the
+// girl's layers): each is reported once, the table is built all the same, the icon and
+// the thumbnail still choose, and the settings panel still leads out.
+TEST_F(MakeupTest, MissingPicturesAreReportedOnceAndThePanelStillLeadsOut) {
+    const std::vector<std::string> missing{"makeup_side_Panal.png", iconFile(2), thumbFile(2, 3), layerFile(2, 3),
+                                           layerFile(6, 1)};
+    usePackWithout(missing);
+    launch();
+    enter();
+    tapIcon(2);
+    tapThumb(2, 3);
+    EXPECT_EQ(dynamic_cast<Makeup_View*>(screenLayer())->selectedCategory(), 2);
+    EXPECT_EQ(look.Eyeball_count, 3);
+    EXPECT_EQ(countText("log Touch=3"), 1);
+    std::vector<std::string> expected;
+    for (int c : kStacking) expected.push_back(layerFile(c, c == 2 ? 3 : 1));
+    EXPECT_EQ(layerOrder(), expected);
+    EXPECT_EQ(spriteOf(layerFile(2, 3))->position(), kLayerPoint[2]);
+    EXPECT_EQ(spriteOf(layerFile(6, 1))->position(), kLayerPoint[6]);
+    for (const std::string& file : missing) EXPECT_EQ(countText("asset missing \"" + file + "\""), 1) << file;
+    leaveThroughPanel();
+    EXPECT_EQ(countText("log level"), 1);
+    EXPECT_EQ(scene()->screenName(), "Level_Screen");
 }
 
 }  // namespace
