@@ -1,6 +1,7 @@
 #include "activities/body_spa/spa_view.h"
 
 #include "activities/kit/parking.h"
+#include "activities/kit/spa_room.h"
 #include "engine/core/action/action.h"
 #include "engine/core/base/random.h"
 #include "engine/core/scene/layer.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr float kTrickleSeconds = 0.4f;
 constexpr float kToolZ = 250;
 constexpr float kUseToolZ = 299;
-constexpr float kArrowZ = 300;
 constexpr float kDropZ = 90;
 
 }  // namespace
@@ -54,31 +54,11 @@ void spa_view::addScenery() {
     screens::addGlow(this, "bgshine.plist", designPoint(384, 512));
 }
 
-void spa_view::addPages() {
-    pageHolder = ze::Layer::create();
-    if (pageHolder == nullptr) return;
-    addChild(pageHolder);
-    for (int i = 1; i <= kPageCount; ++i) {
-        ze::Node* page = ze::Layer::create();
-        if (page == nullptr) continue;
-        page->setPosition(designPoint(768.0f * static_cast<float>(i - 1), 1));
-        page->setScale(designScaleX(), designScaleY());
-        page->setGlobalZOrder(30);
-        pageHolder->addChild(page);
-        pages[i] = page;
-    }
-}
+void spa_view::addPages() { pageHolder = kit::addToolPages(this, pages); }
 
 void spa_view::addGirl() {
     using namespace ze::act;
-    bottomPanel = ze::Sprite::create("Face_spa_Panal.png");
-    if (bottomPanel != nullptr) {
-        bottomPanel->setAnchorPoint({0.5f, 0});
-        bottomPanel->setPosition(designPoint(384, -10));
-        bottomPanel->setScale(designScaleX(), designScaleY());
-        addChild(bottomPanel);
-        bottomPanel->setGlobalZOrder(20);
-    }
+    bottomPanel = kit::addToolShelf(this);
 
     girlSprite = addSprite(this, "spa_girl.png", designPoint(394, 442), stretched());
     girlEyeSprite = addSprite(this, "spa_girl_eye.png", designPoint(311, 707), stretched());
@@ -96,9 +76,9 @@ void spa_view::addGirl() {
 }
 
 void spa_view::addArrows() {
-    nextArrow = addSprite(this, "LevelDone_next.png", designPoint(708, 60), uniform(), {.global = kArrowZ});
-    prevArrow = addSprite(this, "LevelDone_next.png", designPoint(60, 60), uniform(), {.global = kArrowZ});
-    if (prevArrow != nullptr) prevArrow->setFlippedX(true);
+    const kit::PageArrows arrows = kit::addPageArrows(this);
+    nextArrow = arrows.next;
+    prevArrow = arrows.prev;
 }
 
 void spa_view::addTools() {
@@ -141,30 +121,17 @@ void spa_view::showFirstPage() {
 void spa_view::addEffects() {
     sparkleEmitter = screens::addStoppedSparkle(this, "New_Event_Complete.plist", designPoint(kSparkleAt));
     pimpleEmitter = screens::addStoppedSparkle(this, "pimple.plist", designPoint(365, 555));
-    // Drawn beneath the background: only its box is used, as the carried tool's working area.
-    hitProbe = addSprite(this, "LevelDone_next.png", designPoint(708, 60), uniform(0.8f), {.global = -300});
-    showerEmitter = ze::ParticleSystem::create("shower.plist");
-    if (showerEmitter != nullptr) {
-        kit::park(showerEmitter);
-        addChild(showerEmitter);
-        showerEmitter->setGlobalZOrder(49);
-    }
+    hitProbe = kit::addHitProbe(this);
+    showerEmitter = kit::addParkedEmitter(this, "shower.plist");
 }
 
 void spa_view::addDropsAndIndicators() {
-    using namespace ze::act;
-    const float avg = designScaleAvg();
     for (int i = 1; i <= kDropCount; ++i) dropHome[i] = designPoint(kDropHomes[i]);
     for (int i = 1; i <= kDropCount; ++i) {
         waterDrops[i] = addSprite(this, "WaterDrop.png", dropHome[i], uniform(), {.global = kDropZ});
         if (waterDrops[i] != nullptr) waterDrops[i]->setOpacity(0);
     }
-    for (int k = 1; k <= kIndicatorCount; ++k) {
-        indicators[k] = addSprite(this, "indicator.png", designPoint(0, 0), uniform(0.5f), {.global = kDropZ});
-        if (indicators[k] == nullptr) continue;
-        indicators[k]->setVisible(false);
-        indicators[k]->runAction(repeatForever(seq(scaleTo(0.3f, avg * 0.4f), scaleTo(0.3f, avg * 0.5f))));
-    }
+    for (int k = 1; k <= kIndicatorCount; ++k) indicators[k] = kit::addMarker(this, {0, 0});
     for (int k = 1; k <= kIndicatorCount; ++k) placeAt(indicators[k], designPoint(kIndicators[k]));
 }
 

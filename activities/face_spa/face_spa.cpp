@@ -5,6 +5,7 @@
 
 #include "activities/face_spa/layout.h"
 #include "activities/kit/parking.h"
+#include "activities/kit/spa_room.h"
 #include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/scene/particles.h"
@@ -18,31 +19,6 @@ using screens::designPoint;
 using screens::numbered;
 using screens::stretched;
 using screens::uniform;
-
-namespace {
-
-// The pulsing "touch here" marker over a target, hidden until its tool is picked up.
-ze::Sprite* addIndicator(ze::Node* parent, Vec2 at) {
-    const float avg = designScaleAvg();
-    ze::Sprite* marker = addSprite(parent, "indicator.png", designPoint(at), uniform(0.5f), {.global = kZIndicators});
-    if (marker == nullptr) return nullptr;
-    marker->setVisible(false);
-    marker->runAction(ze::act::repeatForever(ze::act::seq(ze::act::scaleTo(0.3f, avg * 0.4f),
-                                                          ze::act::scaleTo(0.3f, avg * 0.5f))));
-    return marker;
-}
-
-// A running emitter waiting out of sight until a tool carries it.
-ze::ParticleSystem* addParkedEmitter(ze::Node* parent, const std::string& file) {
-    ze::ParticleSystem* emitter = ze::ParticleSystem::create(file);
-    if (emitter == nullptr) return nullptr;
-    emitter->setPosition(kit::parkingPoint());
-    parent->addChild(emitter);
-    emitter->setGlobalZOrder(kZWater);
-    return emitter;
-}
-
-}  // namespace
 
 bool Face_Spa::init() {
     if (!ze::Layer::init()) return false;
@@ -64,33 +40,10 @@ bool Face_Spa::init() {
 }
 
 void Face_Spa::addScenery() {
-    const float sx = designScaleX(), sy = designScaleY();
     bgSprite = addSprite(this, "face_spa_bg.png", designPoint(384, 512), stretched());
     screens::addGlow(this, "bgshine.plist", designPoint(384, 512));
-
-    pageHolder = ze::Layer::create();
-    if (pageHolder != nullptr) {
-        pageHolder->setPosition(0, 0);
-        addChild(pageHolder);
-        for (int i = 1; i <= 5; ++i) {
-            ze::Layer* page = ze::Layer::create();
-            if (page == nullptr) continue;
-            page->setPosition(768 * static_cast<float>(i - 1) * sx, 1 * sy);
-            page->setScale(sx, sy);
-            pageHolder->addChild(page);
-            page->setGlobalZOrder(kZPages);
-            pages[i] = page;
-        }
-    }
-
-    bottomPanel = ze::Sprite::create("Face_spa_Panal.png");
-    if (bottomPanel != nullptr) {
-        bottomPanel->setPosition(designPoint(384, -10));
-        bottomPanel->setAnchorPoint({0.5f, 0});
-        bottomPanel->setScale(sx, sy);
-        addChild(bottomPanel);
-        bottomPanel->setGlobalZOrder(kZPanel);
-    }
+    pageHolder = kit::addToolPages(this, pages);
+    bottomPanel = kit::addToolShelf(this);
     bodySprite = addSprite(this, "face_body.png", designPoint(394, 442), stretched());
     faceSprite = addSprite(this, "simple_face_1.png", designPoint(393, 586), stretched());
     clothSprite = addSprite(this, "face_cloth.png", designPoint(398, 95), stretched());
@@ -104,9 +57,9 @@ void Face_Spa::addTargets() {
     for (int i = 1; i <= 3; ++i) spots[i] = addSprite(this, "dust_1.png", designPoint(kSpots[i]), stretched());
     for (int i = 1; i <= 6; ++i) pimples[i] = addSprite(this, "pimple.png", designPoint(kPimples[i]), stretched());
 
-    nextArrow = addSprite(this, "LevelDone_next.png", designPoint(kArrowNext), uniform(), {.global = kZArrows});
-    prevArrow = addSprite(this, "LevelDone_next.png", designPoint(kArrowPrev), uniform(), {.global = kZArrows});
-    if (prevArrow != nullptr) prevArrow->setFlippedX(true);
+    const kit::PageArrows arrows = kit::addPageArrows(this);
+    nextArrow = arrows.next;
+    prevArrow = arrows.prev;
 }
 
 void Face_Spa::addPagesAndTools() {
@@ -138,10 +91,9 @@ void Face_Spa::addBubbles() {
 void Face_Spa::addEmittersAndProbe() {
     sparkleEmitter = screens::addStoppedSparkle(this, "New_Event_Complete.plist", designPoint(kBurstPoint));
     pimpleEmitter = screens::addStoppedSparkle(this, "pimple.plist", designPoint(kBurstPoint));
-    showerEmitter = addParkedEmitter(this, "shower.plist");
-    steamEmitter = addParkedEmitter(this, "steamWave.plist");
-    // The working area of the tool in hand: only its box is used, it is never seen.
-    hitProbe = addSprite(this, "LevelDone_next.png", designPoint(kArrowNext), uniform(0.8f), {.global = kZHidden});
+    showerEmitter = kit::addParkedEmitter(this, "shower.plist");
+    steamEmitter = kit::addParkedEmitter(this, "steamWave.plist");
+    hitProbe = kit::addHitProbe(this);
 }
 
 void Face_Spa::addHairsMaskAndEyeBoxes() {
@@ -160,8 +112,8 @@ void Face_Spa::addHairsMaskAndEyeBoxes() {
 }
 
 void Face_Spa::addIndicators() {
-    for (int i = 1; i <= 2; ++i) eyeIndicators[i] = addIndicator(this, kEyeIndicators[i]);
-    for (int i = 1; i <= 3; ++i) spotIndicators[i] = addIndicator(this, kSpots[i]);
+    for (int i = 1; i <= 2; ++i) eyeIndicators[i] = kit::addMarker(this, kEyeIndicators[i]);
+    for (int i = 1; i <= 3; ++i) spotIndicators[i] = kit::addMarker(this, kSpots[i]);
     const float avg = designScaleAvg();
     tweezers = ze::Sprite::create("pluker_1.png");
     if (tweezers != nullptr) {

@@ -102,8 +102,8 @@ private:
     ze::Sprite* tweezers = nullptr;
     std::array<ze::Sprite*, 3> eyeIndicators{};
     std::array<ze::Sprite*, 4> spotIndicators{};
-    ze::Layer* pageHolder = nullptr;
-    std::array<ze::Layer*, 6> pages{};
+    ze::Node* pageHolder = nullptr;
+    std::array<ze::Node*, 6> pages{};
 
     int32_t selectedTool = 0;
     int32_t bubbleCount = 0;

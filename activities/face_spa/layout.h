@@ -48,8 +48,6 @@ inline constexpr std::array<Vec2, 29> kBubbles{{{0, 0},     {288, 696}, {335, 72
                                                 {329, 492}, {397, 461}, {469, 497}, {497, 539}, {285, 573},
                                                 {236, 584}, {218, 629}, {539, 584}, {568, 636}}};
 
-inline constexpr Vec2 kArrowNext{708, 60};
-inline constexpr Vec2 kArrowPrev{60, 60};
 inline constexpr Vec2 kBurstPoint{365, 555};
 inline constexpr Vec2 kMask{391, 607};
 
@@ -74,19 +72,13 @@ inline constexpr std::array<ToolKind, 13> kToolKinds{
 inline constexpr std::array<std::array<int, 3>, 5> kPageTools{{{1, 2, 0}, {3, 4, 5}, {6, 7, 0}, {8, 9, 10}, {11, 12, 0}}};
 
 // Global z-orders.
-inline constexpr float kZPages = 30;
-inline constexpr float kZPanel = 20;
-inline constexpr float kZArrows = 300;
 inline constexpr float kZTool = 250;
 inline constexpr float kZSubTool = 299;
 inline constexpr float kZLifted = 300;
 inline constexpr float kZBubbles = 21;
 inline constexpr float kZBursts = 100;
-inline constexpr float kZWater = 49;
-inline constexpr float kZHidden = -300;
 inline constexpr float kZHairs = 15;
 inline constexpr float kZMask = 30;
 inline constexpr float kZEyeBoxes = -30;
-inline constexpr float kZIndicators = 90;
 
 }  // namespace face_spa
