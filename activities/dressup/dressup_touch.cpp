@@ -38,13 +38,9 @@ void Dressup_view::touchesEnded(const screens::TouchList& touches) {
 }
 
 void Dressup_view::putOn(size_t item) {
-    using namespace ze::act;
     const int j = static_cast<int>(item);
     ze::debugLog("Touch=%d", j);
-    ze::Sprite* thumb = thumbScrolls[selectedScroll].thumb(item);
-    const float sx = designScaleX(), sy = designScaleY();
-    thumb->runAction(seq(scaleTo(0.2f, 0.9f * sx, 0.9f * sy), scaleTo(0.2f, sx, sy)));
-    ze::Engine::get().audio().playEffect("particle_sparkle.mp3");
+    kit::pulseThumb(thumbScrolls[selectedScroll].thumb(item));
     const int layer = selectedScroll + 1;
     burstAt(itemLayers[layer]);
     ze::debugLog("selectedScroll : %d", layer);
@@ -56,10 +52,12 @@ void Dressup_view::putOn(size_t item) {
 // The sparkle bursts where the layer stands on screen: the layer's place in the
 // character container, carried into this screen's coordinates.
 void Dressup_view::burstAt(const ze::Sprite* layer) {
-    if (selectionParticle == nullptr || layer == nullptr) return;
+    if (layer == nullptr) {
+        screens::playSparkleSound();
+        return;
+    }
     const ze::Vec2 world = layer->parent()->convertToWorldSpace(layer->position());
-    selectionParticle->setPosition(convertToNodeSpace(world));
-    selectionParticle->resetSystem();
+    screens::burstSparkle(selectionParticle, convertToNodeSpace(world));
 }
 
 void Dressup_view::switchTab(int t) {

@@ -1,7 +1,6 @@
 #include "activities/dressup/dressup_view.h"
 
 #include <array>
-#include <cstdio>
 #include <vector>
 
 #include "activities/dressup/wardrobe.h"
@@ -53,17 +52,8 @@ constexpr float kPanelSlideSeconds = 0.6f;
 constexpr float kTabPulseDelay = 1.5f;
 
 // Tabs and strips number from 0; file names from 1.
-std::string tabFile(int t) {
-    char file[48];
-    std::snprintf(file, sizeof file, "P3_panel_thumb_%d.png", t + 1);
-    return file;
-}
-
-std::string thumbFile(int t, int j) {
-    char file[48];
-    std::snprintf(file, sizeof file, "P3_panel_%d_%d.png", t + 1, j + 1);
-    return file;
-}
+std::string tabFile(int t) { return screens::numbered("P3_panel_thumb_%d.png", t + 1); }
+std::string thumbFile(int t, int j) { return screens::numbered("P3_panel_%d_%d.png", t + 1, j + 1); }
 
 kit::StripLayout stripLayout() {
     kit::StripLayout layout;
@@ -81,11 +71,7 @@ kit::StripLayout stripLayout() {
 
 namespace dressup {
 
-std::string itemFile(int layer, int item) {
-    char file[48];
-    std::snprintf(file, sizeof file, "P3_char_item_%d_%d.png", layer, item);
-    return file;
-}
+std::string itemFile(int layer, int item) { return screens::numbered("P3_char_item_%d_%d.png", layer, item); }
 
 // The pulse repeats 4294967295 times: it never ends while the screen lives.
 ze::ActionPtr tabPulse(float scale) {
@@ -98,18 +84,12 @@ ze::ActionPtr tabPulse(float scale) {
 bool Dressup_view::init() {
     if (!ze::Layer::init()) return false;
     listenForTouches();
-    const float avg = designScaleAvg();
     bgSprite = screens::addSprite(this, "dressup_bg.png", designPoint(384, 512), screens::uniform());
     screens::addGlow(this, "bgshine.plist", designPoint(384, 512));
     createCharacter();
     addSidePanel();
     buildTabsAndStrips();
-    if ((selectionParticle = ze::ParticleSystem::create("New_Event_Complete.plist"))) {
-        addChild(selectionParticle);
-        selectionParticle->setPosition(designPoint(384, 512));
-        selectionParticle->setScale(avg);
-        selectionParticle->stopSystem();
-    }
+    selectionParticle = kit::addChoiceSparkle(this);
     settingsPanel = SettingPanel::addTo(this);
     return true;
 }

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
-#include "state/state.h"
 #include "engine/core/action/action.h"
+#include "engine/core/scene/particles.h"
 #include "engine/core/scene/scroll_view.h"
 #include "engine/core/scene/sprite.h"
+#include "screens/screen_helpers.h"
+#include "state/state.h"
 
 namespace kit {
 namespace {
@@ -23,6 +25,22 @@ std::optional<ze::Affine> worldToNode(const ze::Node* node) {
 bool finite(ze::Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
+
+void pulseThumb(ze::Node* thumb) {
+    if (thumb == nullptr) return;
+    const float sx = designScaleX(), sy = designScaleY();
+    thumb->runAction(ze::act::seq(ze::act::scaleTo(0.2f, 0.9f * sx, 0.9f * sy), ze::act::scaleTo(0.2f, sx, sy)));
+}
+
+ze::ParticleSystem* addChoiceSparkle(ze::Node* screen) {
+    ze::ParticleSystem* sparkle = ze::ParticleSystem::create("New_Event_Complete.plist");
+    if (sparkle == nullptr) return nullptr;
+    screen->addChild(sparkle);
+    sparkle->setPosition(screens::designPoint(384, 512));
+    sparkle->setScale(designScaleAvg());
+    sparkle->stopSystem();
+    return sparkle;
+}
 
 bool isTap(ze::Vec2 start, ze::Vec2 end) { return start.distance(end) < kTapSlop; }
 

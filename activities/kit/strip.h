@@ -11,11 +11,19 @@
 
 namespace ze {
 class Node;
+class ParticleSystem;
 class ScrollView;
 class Sprite;
 }  // namespace ze
 
 namespace kit {
+
+// --- choosing an item -------------------------------------------------------------
+// The tapped thumbnail's press: down to 0.9 of its layout scale in 0.2 s and back.
+void pulseThumb(ze::Node* thumb);
+// The sparkle of a chosen item: made stopped at the centre of the screen; it bursts
+// where the item goes on (screens::burstSparkle).
+ze::ParticleSystem* addChoiceSparkle(ze::Node* screen);
 
 // --- tap versus scroll ----------------------------------------------------------
 // A touch is a tap when it ends less than 10 units from where it began, both points in

@@ -1,18 +1,10 @@
 #include "activities/makeup/categories.h"
 
 #include <array>
-#include <cstdio>
+
+#include "screens/screen_helpers.h"
 
 namespace makeup {
-namespace {
-
-std::string itemFile(const char* prefix, int category, int item) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%s_%d_%d.png", prefix, category, item);
-    return text;
-}
-
-}  // namespace
 
 const Category& category(int c) {
     static const std::array<Category, 9> table = {{
@@ -29,8 +21,8 @@ const Category& category(int c) {
     return table.at(static_cast<size_t>(c));
 }
 
-std::string itemLayerFile(int category, int item) { return itemFile("makeup_use_item", category, item); }
-std::string thumbFile(int category, int item) { return itemFile("makeup_thumb_item", category, item); }
-std::string iconFile(int category) { return "makeup_character_tool_" + std::to_string(category) + ".png"; }
+std::string itemLayerFile(int category, int item) { return screens::numbered("makeup_use_item_%d_%d.png", category, item); }
+std::string thumbFile(int category, int item) { return screens::numbered("makeup_thumb_item_%d_%d.png", category, item); }
+std::string iconFile(int category) { return screens::numbered("makeup_character_tool_%d.png", category); }
 
 }  // namespace makeup

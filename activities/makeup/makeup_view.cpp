@@ -13,7 +13,9 @@
 #include "screens/screen_helpers.h"
 #include "screens/setting_panel.h"
 
+using screens::addSprite;
 using screens::designPoint;
+using screens::uniform;
 
 namespace {
 
@@ -24,19 +26,7 @@ const kit::StripLayout kThumbStrip{30, 1.2f, 4, 600, 0.7f, 0.075f, {130, 600}};
 constexpr float kIconSpacing = 350;
 constexpr float kIconStripWidth = 2800;
 
-ze::Sprite* addAvgSprite(ze::Node* parent, const std::string& file, ze::Vec2 at, int z = 0) {
-    ze::Sprite* sprite = ze::Sprite::create(file);
-    if (sprite == nullptr) return nullptr;
-    sprite->setScale(designScaleAvg());
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
-ze::Vec2 categoryPoint(int c) {
-    const ze::Vec2 p = makeup::category(c).layerPoint;
-    return designPoint(p.x, p.y);
-}
+ze::Vec2 categoryPoint(int c) { return designPoint(makeup::category(c).layerPoint); }
 
 }  // namespace
 
@@ -44,34 +34,28 @@ bool Makeup_View::init() {
     if (!ze::Layer::init()) return false;
     listenForTouches();
 
-    bgSprite = addAvgSprite(this, "Makeup_Bg.png", designPoint(384, 512));
+    bgSprite = addSprite(this, "Makeup_Bg.png", designPoint(384, 512), uniform());
     screens::addGlow(this, "bgshine.plist", designPoint(384, 512));
-    sidePanel = addAvgSprite(this, "makeup_side_Panal.png", designPoint(670, 570), 2);
+    sidePanel = addSprite(this, "makeup_side_Panal.png", designPoint(670, 570), uniform(), {.local = 2, .global = std::nullopt});
     Create_Character();
-    bottomPanel = addAvgSprite(this, "makeup_bottom_Panal.png", designPoint(380, 85));
+    bottomPanel = addSprite(this, "makeup_bottom_Panal.png", designPoint(380, 85), uniform());
     Create_Main_Down_Scrolllayer();
     Create_All_Thumb_Scrolllayer();
     thumbCount = kItems;
 
-    selectionParticle = ze::ParticleSystem::create("New_Event_Complete.plist");
-    if (selectionParticle != nullptr) {
-        addChild(selectionParticle);
-        selectionParticle->setPosition(designPoint(384, 512));
-        selectionParticle->setScale(designScaleAvg());
-        selectionParticle->stopSystem();
-    }
+    selectionParticle = kit::addChoiceSparkle(this);
     settingsPanel = SettingPanel::addTo(this);
     return true;
 }
 
 void Makeup_View::Create_Character() {
-    bodySprite = addAvgSprite(this, "makeup_Body.png", designPoint(365, 455));
-    eyeWhiteSprite = addAvgSprite(this, "makeup_White-part.png", designPoint(365, 645));
-    clothSprite = addAvgSprite(this, "makeup_body_cloth.png", designPoint(370, 100));
-    eyeBrowSprite = addAvgSprite(this, "makeup__Eye-Bro.png", designPoint(370, 700));
+    bodySprite = addSprite(this, "makeup_Body.png", designPoint(365, 455), uniform());
+    eyeWhiteSprite = addSprite(this, "makeup_White-part.png", designPoint(365, 645), uniform());
+    clothSprite = addSprite(this, "makeup_body_cloth.png", designPoint(370, 100), uniform());
+    eyeBrowSprite = addSprite(this, "makeup__Eye-Bro.png", designPoint(370, 700), uniform());
     for (int c : makeup::kStacking) {
         const int32_t item = look.*makeup::category(c).selection;
-        itemLayers[c] = addAvgSprite(this, makeup::itemLayerFile(c, item), categoryPoint(c));
+        itemLayers[c] = addSprite(this, makeup::itemLayerFile(c, item), categoryPoint(c), uniform());
     }
 }
 
@@ -150,9 +134,7 @@ void Makeup_View::tapThumbnails(ze::Vec2 world) {
     for (size_t index : strip.thumbsAt(world, kit::OffsetAxes::Y)) {
         const int item = static_cast<int>(index) + 1;
         ze::debugLog("Touch=%d", item);
-        ze::Sprite* thumb = strip.thumb(index);
-        const float sx = designScaleX(), sy = designScaleY();
-        thumb->runAction(ze::act::seq(ze::act::scaleTo(0.2f, 0.9f * sx, 0.9f * sy), ze::act::scaleTo(0.2f, sx, sy)));
+        kit::pulseThumb(strip.thumb(index));
         applyItem(item);
     }
 }
@@ -160,10 +142,10 @@ void Makeup_View::tapThumbnails(ze::Vec2 world) {
 void Makeup_View::applyItem(int item) {
     look.*makeup::category(selectedScroll).selection = item;
     ze::Sprite* layer = itemLayers[selectedScroll];
-    if (layer != nullptr) layer->setTexture(makeup::itemLayerFile(selectedScroll, item));
-    ze::Engine::get().audio().playEffect("particle_sparkle.mp3");
-    if (selectionParticle != nullptr && layer != nullptr) {
-        selectionParticle->setPosition(layer->position());
-        selectionParticle->resetSystem();
+    if (layer == nullptr) {
+        screens::playSparkleSound();
+        return;
     }
+    layer->setTexture(makeup::itemLayerFile(selectedScroll, item));
+    screens::burstSparkle(selectionParticle, layer->position());
 }
