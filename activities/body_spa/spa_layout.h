@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "activities/kit/treatment.h"
 #include "engine/core/math/geometry.h"
 
 namespace body_spa {
@@ -18,8 +19,8 @@ inline constexpr int kPageCount = 4;
 inline constexpr uint32_t kTricklingDrops = 25;
 
 // Node tags that carry state.
-inline constexpr int kTagDone = 10;    // overlay fully applied, pimple popped, indicator filled
-inline constexpr int kTagRinsed = 100;  // overlay rinsed off
+inline constexpr int kTagDone = kit::kTagDone;      // overlay fully applied, pimple popped, indicator filled
+inline constexpr int kTagRinsed = kit::kTagUndone;  // overlay rinsed off
 
 // selectedItem: 0 nothing, 1..9 a tool, 105..107 a warm stone (use-tool number + 100).
 inline constexpr int32_t kNothing = 0;

@@ -95,15 +95,7 @@ void spa_view::dry(const kit::DragTool& tool) {
 }
 
 void spa_view::pop(const kit::DragTool& tool) {
-    for (int i = 1; i <= kPimpleCount; ++i) {
-        ze::Sprite* pimple = pimples[i];
-        if (!tool.hits(pimple) || pimple->tag() == kTagDone) continue;
-        pimple->setTag(kTagDone);
-        pimple->setOpacity(0);
-        if (pimpleEmitter != nullptr) pimpleEmitter->setPosition(pimple->position());
-        pimple_partical();
-        ++poppedPimples;
-    }
+    poppedPimples += kit::popUnder(tool, pimples, pimpleEmitter, [this] { pimple_partical(); });
     if (poppedPimples == kPimpleCount) {
         poppedPimples = kAllPopped;
         showToolParticle();

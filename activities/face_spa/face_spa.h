@@ -10,6 +10,7 @@
 #include "activities/kit/pages.h"
 #include "activities/kit/rub_sound.h"
 #include "activities/kit/tool.h"
+#include "activities/kit/treatment.h"
 #include "screens/screen.h"
 
 namespace ze {
@@ -24,8 +25,8 @@ public:
     static constexpr int kToolCount = 12;
     static constexpr int kBubbleCount = 28;
     // A target's tag: finished, or undone again (the foam and the mask can be redone).
-    static constexpr int kTagDone = 10;
-    static constexpr int kTagUndone = 100;
+    static constexpr int kTagDone = kit::kTagDone;
+    static constexpr int kTagUndone = kit::kTagUndone;
 
     bool init() override;
     [[nodiscard]] std::string screenName() const override { return "Face_Spa"; }

@@ -202,15 +202,7 @@ void Face_Spa::pluck(ze::Sprite* hair, const ze::Sprite* firstOfSide) {
 }
 
 void Face_Spa::removePimples() {
-    for (int i = 1; i <= 6; ++i) {
-        ze::Sprite* pimple = pimples[i];
-        if (!rack[7].hits(pimple) || pimple->tag() == kTagDone) continue;
-        pimple->setTag(kTagDone);
-        pimple->setOpacity(0);
-        if (pimpleEmitter != nullptr) pimpleEmitter->setPosition(pimple->position());
-        pimple_partical();
-        ++pimpleCount;
-    }
+    pimpleCount += kit::popUnder(rack[7], pimples, pimpleEmitter, [this] { pimple_partical(); });
     if (pimpleCount == 6) {
         pimpleCount = 7;
         showToolParticle();
