@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 #include "engine/core/scene/layer.h"
+#include "state/state.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // the steps touch the scene and the store, so they always run on the main thread.
 #include <cmath>
 
-#include "state/settings.h"
-#include "state/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
+#include "state/settings.h"
+#include "state/state.h"
 
 void onResetViewScale(float ratio) {
     // The ratio only ever frees a strip at the bottom for a banner: anything else

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "state/routes.h"
-#include "state/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
@@ -12,6 +10,8 @@
 #include "engine/core/scene/sprite.h"
 #include "screens/main_screen.h"
 #include "screens/screen_helpers.h"
+#include "state/routes.h"
+#include "state/state.h"
 
 using screens::designPoint;
 

@@ -1,7 +1,5 @@
 #include "screens/main_screen.h"
 
-#include "state/sound_switch.h"
-#include "state/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/application.h"
@@ -11,6 +9,8 @@
 #include "engine/core/scene/sprite.h"
 #include "screens/level_screen.h"
 #include "screens/screen_helpers.h"
+#include "state/sound_switch.h"
+#include "state/state.h"
 
 using screens::designPoint;
 

@@ -4,12 +4,12 @@
 
 #include "engine/core/scene/sprite.h"
 
-#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 #include "engine/core/scene/node.h"
 #include "engine/core/scene/particles.h"
+#include "state/state.h"
 
 namespace screens {
 

@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "state/settings.h"
-#include "state/sound_switch.h"
-#include "state/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
@@ -13,6 +10,9 @@
 #include "engine/core/scene/sprite.h"
 #include "screens/level_screen.h"
 #include "screens/screen_helpers.h"
+#include "state/settings.h"
+#include "state/sound_switch.h"
+#include "state/state.h"
 
 namespace {
 

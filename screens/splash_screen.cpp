@@ -1,10 +1,10 @@
 #include "screens/splash_screen.h"
 
-#include "state/state.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/scene/sprite.h"
 #include "screens/main_screen.h"
 #include "screens/screen_helpers.h"
+#include "state/state.h"
 
 bool SplashScreen::init() {
     if (!ze::Layer::init()) return false;

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <memory>
 
-#include "startup/activity_routes.h"
-#include "state/design.h"
-#include "state/settings.h"
-#include "state/sound_switch.h"
-#include "state/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/scene/layer.h"
 #include "screens/main_screen.h"
 #include "screens/splash_screen.h"
+#include "startup/activity_routes.h"
+#include "state/design.h"
+#include "state/settings.h"
+#include "state/sound_switch.h"
+#include "state/state.h"
 
 namespace {
 

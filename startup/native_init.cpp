@@ -1,7 +1,7 @@
 #include "startup/native_init.h"
 
-#include "startup/game_app.h"
 #include "engine/core/base/log.h"
+#include "startup/game_app.h"
 
 ze::Application* nativeAppInit(void* jniEnv) {
     ze::platformLog("debug", "main", "native init: creating the game application%s",

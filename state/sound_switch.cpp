@@ -1,8 +1,8 @@
 #include "state/sound_switch.h"
 
+#include "engine/core/app/engine.h"
 #include "state/settings.h"
 #include "state/state.h"
-#include "engine/core/app/engine.h"
 
 void setMusicStatus(float on) {
     isMusicOn = on != 0.0f;  // -0.0 compares equal to 0 and counts as off

@@ -2,7 +2,6 @@
 // tapped item on the girl; any other touch end that lands on another tab opens it.
 #include "activities/dressup/dressup_view.h"
 #include "activities/dressup/wardrobe.h"
-#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
@@ -10,6 +9,7 @@
 #include "engine/core/scene/particles.h"
 #include "engine/core/scene/scroll_view.h"
 #include "engine/core/scene/sprite.h"
+#include "state/state.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "activities/dressup/wardrobe.h"
-#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/scene/layer.h"
 #include "engine/core/scene/particles.h"
@@ -12,6 +11,7 @@
 #include "engine/core/scene/sprite.h"
 #include "screens/screen_helpers.h"
 #include "screens/setting_panel.h"
+#include "state/state.h"
 
 using screens::designPoint;
 

@@ -6,12 +6,12 @@
 #include "activities/face_spa/layout.h"
 #include "activities/kit/parking.h"
 #include "activities/kit/spa_room.h"
-#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/scene/particles.h"
 #include "engine/core/scene/sprite.h"
 #include "screens/screen_helpers.h"
 #include "screens/setting_panel.h"
+#include "state/state.h"
 
 using namespace face_spa;
 using screens::addSprite;

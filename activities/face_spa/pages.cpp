@@ -2,10 +2,10 @@
 // celebration once every step has been done.
 #include "activities/face_spa/face_spa.h"
 #include "activities/face_spa/layout.h"
-#include "state/state.h"
 #include "engine/core/scene/particles.h"
 #include "engine/core/scene/sprite.h"
 #include "screens/screen_helpers.h"
+#include "state/state.h"
 
 using namespace face_spa;
 using screens::designPoint;

@@ -8,9 +8,11 @@
 //   tool.h       pickable marker (255/254), box overlap, DragTool (follow, probe, slide
 //                home), the second-finger rule putBackBeforeTaking
 //   shower.h     the spas' shower (tool, water, looping sound, release), the rubbing release
-//   treatment.h  a treatment's fade step fadeBy and the finishing settle
+//   treatment.h  a treatment's fade step fadeBy, the finishing settle, popUnder, the tags
+//   spa_room.h   the spas' tool pages, shelf, arrows, hit probe, markers, parked emitters
 //   pages.h      ToolPages: sliding holder, next/previous arrows, press pulse, layer_opacity
-//   strip.h      ThumbStrip: vertical thumbnail strip; contentPoint; the tap rule isTap
+//   strip.h      ThumbStrip: vertical thumbnail strip; contentPoint; the tap rule isTap;
+//                the chosen thumbnail's pulse and the choice sparkle
 //   rub_sound.h  RubSound: one rub sound per 0.5 s under the keyed timer "rub_Sound"
 //   parking.h    parkingPoint(), park()
 //
@@ -21,6 +23,7 @@
 #include "activities/kit/parking.h"
 #include "activities/kit/rub_sound.h"
 #include "activities/kit/shower.h"
+#include "activities/kit/spa_room.h"
 #include "activities/kit/strip.h"
 #include "activities/kit/tool.h"
 #include "activities/kit/treatment.h"

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "activities/makeup/categories.h"
-#include "state/state.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
@@ -12,6 +11,7 @@
 #include "engine/core/scene/sprite.h"
 #include "screens/screen_helpers.h"
 #include "screens/setting_panel.h"
+#include "state/state.h"
 
 using screens::addSprite;
 using screens::designPoint;

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "startup/native_init.h"
-#include "state/state.h"
 #include "bridge/comman_bridge.h"
-#include "hosts/android/jni_lookup.h"
-#include "hosts/android/jni_names.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
+#include "hosts/android/jni_lookup.h"
+#include "hosts/android/jni_names.h"
+#include "startup/native_init.h"
+#include "state/state.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <mutex>
 
 #include "bridge/comman_bridge.h"
+#include "engine/core/app/engine.h"
+#include "engine/core/base/log.h"
+#include "engine/core/services/host.h"
 #include "hosts/desktop/browser.h"
 #include "hosts/desktop/exit_popup.h"
 #include "hosts/desktop/loading_spinner.h"
 #include "hosts/desktop/picture_toast.h"
 #include "hosts/desktop/pictures_folder.h"
 #include "hosts/desktop/url_gate.h"
-#include "engine/core/app/engine.h"
-#include "engine/core/base/log.h"
-#include "engine/core/services/host.h"
 
 namespace desktop {
 namespace {

@@ -1,8 +1,8 @@
 #include "hosts/desktop/exit_popup.h"
 
-#include "hosts/desktop/shade.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
+#include "hosts/desktop/shade.h"
 
 namespace desktop {
 namespace {

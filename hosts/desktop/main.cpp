@@ -5,16 +5,16 @@
 #include <string>
 #include <utility>
 
-#include "startup/game_app.h"
-#include "startup/game_options.h"
-#include "startup/native_init.h"
-#include "hosts/desktop/desktop_host.h"
-#include "hosts/script/script_callbacks.h"
 #include "engine/core/app/runtime_options.h"
 #include "engine/demo/demo_app.h"
 #include "engine/headless/headless_runtime.h"
 #include "engine/sdl/desktop_runtime.h"
 #include "engine/sdl/offscreen.h"
+#include "hosts/desktop/desktop_host.h"
+#include "hosts/script/script_callbacks.h"
+#include "startup/game_app.h"
+#include "startup/game_options.h"
+#include "startup/native_init.h"
 
 namespace {
 

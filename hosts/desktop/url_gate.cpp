@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "hosts/desktop/shade.h"
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 #include "engine/core/base/random.h"
+#include "hosts/desktop/shade.h"
 
 namespace desktop {
 namespace {

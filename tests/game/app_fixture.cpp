@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
-#include "state/settings.h"
-#include "state/state.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
+#include "state/settings.h"
+#include "state/state.h"
 
 void AppTest::SetUp() {
     ze::Engine::reset();

@@ -7,12 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "startup/game_app.h"
-#include "state/settings.h"
-#include "state/state.h"
 #include "app_fixture.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/services/audio.h"
+#include "startup/game_app.h"
+#include "state/settings.h"
+#include "state/state.h"
 
 namespace {
 

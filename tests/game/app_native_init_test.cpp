@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/base/log.h"
 #include "startup/game_app.h"
 #include "startup/native_init.h"
-#include "engine/core/base/log.h"
 
 namespace {
 

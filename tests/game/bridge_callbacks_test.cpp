@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "state/settings.h"
-#include "state/state.h"
 #include "app_fixture.h"
 #include "bridge/comman_bridge.h"
-#include "hosts/script/script_callbacks.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 #include "engine/headless/script_runner.h"
+#include "hosts/script/script_callbacks.h"
+#include "state/settings.h"
+#include "state/state.h"
 
 namespace {
 

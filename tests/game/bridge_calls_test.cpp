@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "state/state.h"
 #include "app_fixture.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/services/host.h"
+#include "state/state.h"
 
 namespace {
 

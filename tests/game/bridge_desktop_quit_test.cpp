@@ -12,15 +12,15 @@
 #include <string>
 #include <thread>
 
-#include "startup/game_app.h"
-#include "state/settings.h"
-#include "state/state.h"
 #include "bridge/comman_bridge.h"
-#include "hosts/desktop/desktop_host.h"
-#include "hosts/desktop/exit_popup.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/app/runtime_options.h"
 #include "engine/sdl/desktop_runtime.h"
+#include "hosts/desktop/desktop_host.h"
+#include "hosts/desktop/exit_popup.h"
+#include "startup/game_app.h"
+#include "state/settings.h"
+#include "state/state.h"
 
 namespace {
 

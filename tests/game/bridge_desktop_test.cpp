@@ -12,19 +12,19 @@
 #include <thread>
 #include <vector>
 
-#include "state/settings.h"
-#include "state/state.h"
 #include "app_fixture.h"
 #include "bridge/comman_bridge.h"
+#include "engine/core/app/engine.h"
+#include "engine/core/base/random.h"
+#include "engine/core/render/image.h"
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/desktop/exit_popup.h"
 #include "hosts/desktop/loading_spinner.h"
 #include "hosts/desktop/picture_toast.h"
 #include "hosts/desktop/pictures_folder.h"
 #include "hosts/desktop/url_gate.h"
-#include "engine/core/app/engine.h"
-#include "engine/core/base/random.h"
-#include "engine/core/render/image.h"
+#include "state/settings.h"
+#include "state/state.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "activities/dressup/dressup_view.h"
-#include "state/state.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/scene/particles.h"
 #include "engine/core/scene/scroll_view.h"
 #include "screen_fixture.h"
+#include "state/state.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "state/routes.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/scene/menu.h"
 #include "face_spa_fixture.h"
+#include "state/routes.h"
 
 namespace {
 

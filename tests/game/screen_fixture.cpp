@@ -4,13 +4,13 @@
 
 #include <unistd.h>
 
-#include "state/settings.h"
-#include "state/state.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/render/renderer.h"
 #include "engine/core/scene/menu.h"
 #include "engine/core/scene/particles.h"
 #include "engine/headless/script_host.h"
+#include "state/settings.h"
+#include "state/state.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "startup/game_app.h"
 #include "engine/core/scene/layer.h"
 #include "engine/core/scene/sprite.h"
 #include "engine/headless/script_runner.h"
+#include "startup/game_app.h"
 
 // Trace lines of the sounds several screens play.
 inline const std::string kSparkle = R"(audio effect-play "particle_sparkle.mp3" once)";

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "state/state.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/scene/particles.h"
 #include "screen_fixture.h"
+#include "state/state.h"
 
 namespace {
 

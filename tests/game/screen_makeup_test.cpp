@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "activities/makeup/makeup_view.h"
-#include "state/state.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/scene/particles.h"
 #include "engine/core/scene/scroll_view.h"
 #include "screen_fixture.h"
+#include "state/state.h"
 
 namespace {
 

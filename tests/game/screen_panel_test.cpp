@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "startup/game_app.h"
-#include "state/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/render/image.h"
@@ -15,6 +13,8 @@
 #include "engine/sdl/offscreen.h"
 #include "screen_fixture.h"
 #include "screen_panel_host.h"
+#include "startup/game_app.h"
+#include "state/state.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include "state/state.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/app/application.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 #include "engine/core/scene/layer.h"
+#include "state/state.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "state/state.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 #include "engine/core/base/random.h"
 #include "engine/core/render/image.h"
 #include "engine/core/scene/sprite.h"
+#include "state/state.h"
 
 namespace {
 

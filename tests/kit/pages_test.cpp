@@ -1,9 +1,9 @@
 // Tool pages: the sliding holder, the arrows, the press pulse and the pickable marking.
 #include "activities/kit/pages.h"
 
-#include "state/state.h"
 #include "engine/core/scene/sprite.h"
 #include "kit_fixture.h"
+#include "state/state.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "state/state.h"
 #include "engine/core/scene/scroll_view.h"
 #include "engine/core/scene/sprite.h"
 #include "kit_fixture.h"
+#include "state/state.h"
 
 namespace {
 

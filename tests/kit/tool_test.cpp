@@ -2,9 +2,9 @@
 #include "activities/kit/tool.h"
 #include "screens/screen_helpers.h"
 
-#include "state/state.h"
 #include "engine/core/scene/sprite.h"
 #include "kit_fixture.h"
+#include "state/state.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <string>
 #include <utility>
 
-#include "startup/game_app.h"
-#include "startup/game_options.h"
-#include "startup/native_init.h"
-#include "hosts/script/script_callbacks.h"
 #include "engine/core/app/runtime_options.h"
 #include "engine/core/render/renderer.h"
 #include "engine/core/render/texture.h"
 #include "engine/headless/headless_runtime.h"
+#include "hosts/script/script_callbacks.h"
+#include "startup/game_app.h"
+#include "startup/game_options.h"
+#include "startup/native_init.h"
 
 namespace {
 
