@@ -77,7 +77,7 @@ void Face_Spa::pickUp(int tool) {
     bubbleCount = 0;
     selectedTool = tool;
     if (kToolKinds[tool] == ToolKind::Shower) kit::startShowerSound();
-    if (sparkleEmitter != nullptr) sparkleEmitter->setPosition(designPoint(kBurstPoint));
+    screens::placeAt(sparkleEmitter, designPoint(kBurstPoint));
     if (kToolKinds[tool] == ToolKind::EyeRoller) {
         for (int i = 1; i <= 2; ++i) {
             if (eyeIndicators[i] != nullptr && eyeIndicators[i]->tag() != kTagDone) eyeIndicators[i]->setVisible(true);
