@@ -14,7 +14,10 @@ build: deps
 	cmake --preset default >/dev/null
 	cmake --build build -j $(JOBS)
 
-run: build
+# Only the game and its pack: the tests and the JNI library are built by `make test`.
+run: deps
+	cmake --preset default >/dev/null
+	cmake --build build -j $(JOBS) --target zenthora
 	./build/zenthora
 
 test: build

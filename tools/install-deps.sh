@@ -11,6 +11,7 @@ packages=(
   default-jdk-headless
   libgl1-mesa-dri libegl-mesa0
   libsfml-dev xvfb xauth
+  xdg-utils
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)

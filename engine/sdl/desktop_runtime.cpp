@@ -69,6 +69,15 @@ private:
     bool ours_;
 };
 
+bool named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && value[0] != '\0';
+}
+
+// Neither a display nor a video driver is named: SDL would only probe its drivers in
+// vain, and the Wayland client library prints an error of its own while it does.
+bool noDisplayNamed() { return !named("SDL_VIDEODRIVER") && !named("DISPLAY") && !named("WAYLAND_DISPLAY"); }
+
 bool initVideo() {
     const NoComposeTable noCompose;
     return SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -287,6 +296,10 @@ void DesktopRuntime::shutdown() {
 int runDesktop(Application& app, const RuntimeOptions& opts) {
     prepareEngine(opts);
     startupPhases.mark("engine");
+    if (noDisplayNamed()) {
+        notice("%s", kNoDisplayHint);
+        return kNoDisplayStatus;
+    }
     if (!initVideo()) {
         notice("no display: cannot open a window (SDL says %s); --headless runs without one", SDL_GetError());
         return kNoDisplayStatus;

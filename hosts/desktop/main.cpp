@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/app/runtime_options.h"
+#include "engine/core/base/log.h"
 #include "engine/demo/demo_app.h"
 #include "engine/headless/headless_runtime.h"
 #include "engine/sdl/desktop_runtime.h"
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (opts->assetDirs.empty()) opts->assetDirs.push_back(ZEN_ASSET_DIR);
+    // In a window the terminal stays quiet for the grown-up who started the game: its
+    // notices (a saved picture, no sound device) without the stream of debug lines.
+    ze::showDebugLines(opts->headless || opts->verbose);
     if (opts->demo) {
         return playDemo(*opts);
     }

@@ -57,6 +57,28 @@ TEST(DebugLog, NoticesAndPlatformLinesReachTheWriterEvenWhileTracing) {
     EXPECT_TRUE(trace.lines.empty());
 }
 
+// A window's quiet terminal: with debug lines off, the writer keeps the notices and the
+// platform's other lines, and a trace sink still sees every debug line.
+TEST(DebugLog, HiddenDebugLinesLeaveNoticesAndTheTraceAlone) {
+    zetest::LogRecorder log;
+    ze::showDebugLines(false);
+    ze::debugLog("x=%3.0f,y=%3.0f", 12.4, 500.0);
+    ze::platformLog("debug", "main", "native init %d", 1);
+    ze::platformLog("error", "host", "class %s not found", "X");
+    ze::notice("your picture is saved as %s", "a.png");
+    {
+        zetest::TraceRecorder trace;
+        ze::debugLog("Touch=%d", 3);
+        EXPECT_EQ(trace.lines, std::vector<std::string>{"log Touch=3"});
+    }
+    ze::showDebugLines(true);
+    ze::debugLog("Touch=%d", 4);
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_NE(log.lines[0].find("host: class X not found"), std::string::npos);
+    EXPECT_EQ(log.lines[1], "your picture is saved as a.png");
+    EXPECT_EQ(log.lines[2], "Touch=4");
+}
+
 TEST(DebugLog, LinesFromManyThreadsStayWhole) {
     zetest::LogRecorder log;
     std::vector<std::thread> threads;

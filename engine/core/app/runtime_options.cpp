@@ -44,6 +44,7 @@ const std::map<std::string_view, Flag>& flags() {
         {"--demo", {nullptr, [](RuntimeOptions& o, std::string_view) { o.demo = true; return std::string(); }}},
         {"--frame-report",
          {nullptr, [](RuntimeOptions& o, std::string_view) { o.frameReport = true; return std::string(); }}},
+        {"--verbose", {nullptr, [](RuntimeOptions& o, std::string_view) { o.verbose = true; return std::string(); }}},
         {"--help", {nullptr, [](RuntimeOptions& o, std::string_view) { o.help = true; return std::string(); }}},
         {"--script", {"FILE", [](RuntimeOptions& o, std::string_view v) { o.scriptFile = std::string(v); return std::string(); }}},
         {"--data", {"DIR", [](RuntimeOptions& o, std::string_view v) { o.dataDir = std::string(v); return std::string(); }}},
@@ -122,6 +123,7 @@ std::string runtimeUsage(const std::string& program, const std::vector<AppFlag>&
            "  --window WxH          frame size in pixels\n"
            "  --demo                run the engine demonstration scene\n"
            "  --frame-report        print frame times and peak memory at exit\n"
+           "  --verbose             in a window, print the debug lines too\n"
            "  --help                show this text\n";
     for (const AppFlag& flag : appFlags) {
         std::string left = "  " + flag.name + (flag.valueName ? std::string(" ") + flag.valueName : "");

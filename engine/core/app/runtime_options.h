@@ -19,6 +19,7 @@ struct RuntimeOptions {
     std::optional<uint64_t> seed;
     bool demo = false;
     bool frameReport = false;
+    bool verbose = false;                 // in a window: the debug lines too
     std::optional<Size> window;           // frame size in pixels
     std::optional<uint64_t> frames;       // headless without a script: frames to run
     bool help = false;

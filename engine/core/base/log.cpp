@@ -1,7 +1,9 @@
 #include "engine/core/base/log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace ze {
@@ -13,6 +15,11 @@ namespace {
 std::recursive_mutex& logMutex() {
     static std::recursive_mutex m;
     return m;
+}
+
+std::atomic<bool>& debugLinesShown() {
+    static std::atomic<bool> shown{true};
+    return shown;
 }
 
 trace::Sink& sinkSlot() {
@@ -58,6 +65,8 @@ void writeLine(std::string_view line) {
 
 }  // namespace
 
+void showDebugLines(bool show) { debugLinesShown().store(show, std::memory_order_relaxed); }
+
 void debugLog(const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -66,12 +75,14 @@ void debugLog(const char* format, ...) {
     std::lock_guard lock(logMutex());
     if (trace::enabled()) {
         trace::emit("log", text);
-    } else {
+    } else if (debugLinesShown().load(std::memory_order_relaxed)) {
         writeLine(text);
     }
 }
 
 void platformLog(const char* priority, const char* tag, const char* format, ...) {
+    if (priority != nullptr && std::strcmp(priority, "debug") == 0 && !debugLinesShown().load(std::memory_order_relaxed))
+        return;
     va_list args;
     va_start(args, format);
     const std::string text = oneLine(formatV(format, args));

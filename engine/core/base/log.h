@@ -30,6 +30,12 @@ std::string boolean(bool b);
 std::string quoted(std::string_view name);
 }  // namespace trace
 
+// Whether debug lines (debugLog, and platformLog at priority "debug") are written when no
+// trace sink takes them; notices and other platform lines always are. On by default;
+// the program turns it off once, at start, for a window's quiet terminal. A trace sink
+// sees every debug line either way.
+void showDebugLines(bool show);
+
 // Where notices, debug and platform log lines go when no trace sink takes them
 // (default: standard error).
 using LogWriter = std::function<void(std::string_view line)>;
