@@ -82,6 +82,9 @@ void Face_Spa::foam() {
     }
 }
 
+// The shower washes the finished foam off, counting each bubble it clears; foam begun
+// but not finished washes away under it too, counting nothing and keeping its tag, so
+// no half-foamed bubble stays on the face for good.
 void Face_Spa::rinse() {
     const kit::DragTool& tool = rack[selectedTool];
     for (int i = 1; i <= kBubbleCount; ++i) {
@@ -94,6 +97,8 @@ void Face_Spa::rinse() {
                 bubble->setTag(kTagUndone);
                 ++bubbleCount;
             }
+        } else if (tool.hits(bubble) && bubble->opacity() > 0 && idle(bubble)) {
+            fadeBy(bubble, -50);
         }
         if (bubbleCount > 23) {
             bubbleCount = 0;

@@ -373,6 +373,36 @@ TEST_F(FaceSpaTest, RinsingTwentyFourBubblesClearsAllFoamAndLetsItBeFoamedAgain)
     EXPECT_GT(rinsed->opacity(), 0);
 }
 
+// Foam begun but not finished washes away under the shower as well; it counts nothing
+// towards the rinse and keeps its tag, so the rinse still needs its 24 finished bubbles.
+TEST_F(FaceSpaTest, TheShowerWashesOffHalfDoneFoamWithoutCountingIt) {
+    openScreen();
+    ze::Sprite* bubble = bubbles().front();
+    const int tagBefore = bubble->tag();
+    pickTool(1);
+    strokeTo(onScreen(bubble) - Vec2(0, 50), 2000);  // one jump: no foam on the way
+    rubOver(onScreen(bubble) - Vec2(0, 50), 600, [&] { return bubble->opacity() >= 100; });
+    up();
+    play("wait 0.3");
+    ASSERT_GT(bubble->opacity(), 0);
+    ASSERT_NE(bubble->tag(), Face_Spa::kTagDone);
+
+    pickTool(2);
+    const Vec2 aim = onScreen(bubble) + Vec2(125, -1);  // the shower rinses 125 to the finger's left
+    strokeTo(aim);
+    rubOver(aim, 600, [&] { return bubble->opacity() == 0; });
+    up();
+    EXPECT_EQ(bubble->opacity(), 0);
+    EXPECT_EQ(bubble->tag(), tagBefore);
+    EXPECT_EQ(countText(kSparkle), 0);
+    // The rinse still counts only finished bubbles: one stroke over all of them, none
+    // finished, ends no step.
+    pickTool(2);
+    for (ze::Sprite* each : bubbles()) strokeTo(onScreen(each) + Vec2(125, -1), 6);
+    up();
+    EXPECT_EQ(countText(kSparkle), 0);
+}
+
 TEST_F(FaceSpaTest, TheMaskGoesOnOnceFullyAndOnlyThenWashesOff) {
     openScreen();
     showPage(1);
