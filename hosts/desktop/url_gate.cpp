@@ -1,8 +1,6 @@
 #include "hosts/desktop/url_gate.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 #include "engine/core/action/action.h"
 #include "engine/core/app/engine.h"
@@ -13,16 +11,31 @@
 namespace desktop {
 namespace {
 
-// The sums the pictures "host_gate_q1.png" ... ask for, in their order, and the
-// numbers drawn as buttons ("host_gate_11.png" ...).
+// The sums the pictures "host_gate_q1.png" ... ask for, in their order.
 constexpr std::array<int, 4> kSums = {12, 14, 13, 15};
-constexpr int kLowest = 11, kHighest = 16;
 
-constexpr ze::Vec2 kQuestionAt{384, 300};
-constexpr float kButtonsY = 170;
-constexpr float kButtonStep = 130;
+constexpr ze::Vec2 kQuestionAt{384, 440};
+constexpr float kSlotsY = 320;
+constexpr float kSlotStep = 110;
+// The keypad: 1 to 5 in the upper row, 6 to 9 and 0 in the lower, like a phone's.
+constexpr float kKeyStep = 120;
+constexpr std::array<float, 2> kKeyRowsY = {200, 80};
 
 int below(int n) { return int(ze::random32() % uint32_t(n)); }
+
+std::string keyFile(int digit) {
+    char file[32];
+    std::snprintf(file, sizeof file, "host_gate_key_%d.png", digit);
+    return file;
+}
+
+ze::Vec2 keyPlace(int digit) {
+    const int index = digit == 0 ? 9 : digit - 1;
+    return {384 + float(index % 5 - 2) * kKeyStep, kKeyRowsY[size_t(index / 5)]};
+}
+
+// The digit the answer needs at this place, tens first.
+int digitOf(int answer, int place) { return place == 0 ? answer / 10 : answer % 10; }
 
 }  // namespace
 
@@ -35,7 +48,7 @@ bool UrlGate::init(std::string address, Opener open) {
     open_ = std::move(open);
     setTag(kTag);
     addChild(Shade::create());
-    if (!addQuestion() || !addButtons()) return false;
+    if (!addQuestion() || !addSlots() || !addKeys()) return false;
     listen();
     ze::notice("grown-ups: answer the sum on the screen to open %s", address_.c_str());
     return true;
@@ -53,30 +66,27 @@ bool UrlGate::addQuestion() {
     return true;
 }
 
-// The answer and three other numbers, shuffled: where the answer sits changes each time.
-bool UrlGate::addButtons() {
-    std::vector<int> others;
-    for (int n = kLowest; n <= kHighest; ++n) {
-        if (n != answer_) others.push_back(n);
+bool UrlGate::addSlots() {
+    for (int i = 0; i < kDigits; ++i) {
+        ze::Sprite* slot = ze::Sprite::create("host_gate_slot.png");
+        if (!slot) return false;
+        slot->setPosition(384 + (float(i) - 0.5f) * kSlotStep, kSlotsY);
+        addChild(slot);
+        slots_[size_t(i)] = slot;
     }
-    numbers_[0] = answer_;
-    for (int i = 1; i < kButtons; ++i) {
-        const int pick = below(int(others.size()));
-        numbers_[size_t(i)] = others[size_t(pick)];
-        others.erase(others.begin() + pick);
-    }
-    for (int i = kButtons - 1; i > 0; --i) std::swap(numbers_[size_t(i)], numbers_[size_t(below(i + 1))]);
+    return true;
+}
 
-    for (int i = 0; i < kButtons; ++i) {
-        char file[32];
-        std::snprintf(file, sizeof file, "host_gate_%d.png", numbers_[size_t(i)]);
-        ze::Sprite* b = ze::Sprite::create(file);
-        if (!b) return false;
-        b->setPosition(384 + (float(i) - 1.5f) * kButtonStep, kButtonsY);
-        b->setScale(0.6f);
-        b->runAction(ze::act::seq(ze::act::delay(0.05f * float(i)), ze::act::easeBackOut(ze::act::scaleTo(0.25f, 1.0f))));
-        addChild(b);
-        buttons_[size_t(i)] = b;
+bool UrlGate::addKeys() {
+    for (int digit = 0; digit < kKeys; ++digit) {
+        ze::Sprite* key = ze::Sprite::create(keyFile(digit));
+        if (!key) return false;
+        key->setPosition(keyPlace(digit));
+        key->setScale(0.6f);
+        const int order = digit == 0 ? 9 : digit - 1;
+        key->runAction(ze::act::seq(ze::act::delay(0.03f * float(order)), ze::act::easeBackOut(ze::act::scaleTo(0.25f, 1.0f))));
+        addChild(key);
+        keys_[size_t(digit)] = key;
     }
     return true;
 }
@@ -98,17 +108,35 @@ void UrlGate::listen() {
 
 void UrlGate::tapped(ze::Vec2 worldPoint) {
     const ze::Vec2 p = convertToNodeSpace(worldPoint);
-    if (question_->boundingBox().containsPoint(p)) return;  // reading the question
-    for (int i = 0; i < kButtons; ++i) {
-        if (buttons_[size_t(i)]->boundingBox().containsPoint(p) && numbers_[size_t(i)] == answer_) {
-            Opener open = open_;
-            const std::string address = address_;
-            close();
-            open(address);
+    // Reading the question or looking at the typed digits is no answer.
+    if (question_->boundingBox().containsPoint(p)) return;
+    for (const ze::Sprite* slot : slots_) {
+        if (slot->boundingBox().containsPoint(p)) return;
+    }
+    for (int digit = 0; digit < kKeys; ++digit) {
+        if (keys_[size_t(digit)]->boundingBox().containsPoint(p)) {
+            typeDigit(digit);
             return;
         }
     }
     close();
+}
+
+void UrlGate::typeDigit(int digit) {
+    if (digit != digitOf(answer_, typed_)) {
+        close();
+        return;
+    }
+    if (ze::Sprite* shown = ze::Sprite::create(keyFile(digit))) {
+        shown->setPosition(slots_[size_t(typed_)]->position());
+        shown->setScale(0.8f);
+        addChild(shown);
+    }
+    if (++typed_ < kDigits) return;
+    Opener open = open_;
+    const std::string address = address_;
+    close();
+    open(address);
 }
 
 void UrlGate::close() { removeFromParent(); }

@@ -2,6 +2,7 @@
 // gate in front of web pages and the delayed view-scale report.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +16,7 @@
 #include "app_fixture.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/app/engine.h"
+#include "engine/core/base/log.h"
 #include "engine/core/base/random.h"
 #include "engine/core/render/image.h"
 #include "hosts/desktop/desktop_host.h"
@@ -223,33 +225,38 @@ TEST_F(DesktopHostTest, WebPageOpensOnlyForTheRightAnswer) {
     askForPage(address);
     desktop::UrlGate* g = gate();
     ASSERT_NE(g, nullptr);
-    const auto& numbers = g->numbers();
-    ASSERT_EQ(std::count(numbers.begin(), numbers.end(), g->answer()), 1) << "the answer shows exactly once";
+    ASSERT_GE(g->answer(), 10) << "the answer has two digits";
     press(centreOf(g->question()), 0.1);  // reading the question is no answer
     ASSERT_EQ(gate(), g);
-    const int right = int(std::find(numbers.begin(), numbers.end(), g->answer()) - numbers.begin());
-    press(centreOf(g->button(right)), 0.1);
+    press(centreOf(g->key(g->answer() / 10)), 0.1);
+    ASSERT_EQ(gate(), g) << "one right digit is not the answer yet";
+    EXPECT_EQ(g->typed(), 1);
+    EXPECT_TRUE(opened_.empty());
+    press(centreOf(g->key(g->answer() % 10)), 0.1);
     EXPECT_EQ(opened_, Strings{address});
     EXPECT_EQ(shown(desktop::UrlGate::kTag), nullptr);
     EXPECT_EQ(gameTouches_, 0);
 }
 
-TEST_F(DesktopHostTest, AWrongAnswerOrATapBesideTheButtonsClosesTheGateWithoutOpening) {
+TEST_F(DesktopHostTest, AWrongDigitOrATapBesideTheKeysClosesTheGateWithoutOpening) {
     struct Case {
         const char* name;
-        bool wrongButton;
+        bool rightFirst;    // the tens typed right before the tap that fails
+        bool wrongKey;      // the failing tap is a wrong digit (else a tap at `elsewhere`)
         ze::Vec2 elsewhere;
     };
-    const Case cases[] = {{"wrong number", true, {}}, {"beside the buttons", false, {40, 1000}},
-                          {"between two buttons", false, {384, 170}}};
+    const Case cases[] = {{"wrong first digit", false, true, {}},
+                          {"right tens, wrong units", true, true, {}},
+                          {"beside the keys", false, false, {40, 1000}},
+                          {"between two keys", true, false, {444, 200}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         askForPage("https://store.example/");
         desktop::UrlGate* g = gate();
         ASSERT_NE(g, nullptr);
-        int wrong = 0;
-        while (g->numbers()[size_t(wrong)] == g->answer()) ++wrong;
-        press(c.wrongButton ? centreOf(g->button(wrong)) : c.elsewhere, 0.1);
+        if (c.rightFirst) press(centreOf(g->key(g->answer() / 10)), 0.1);
+        const int needed = c.rightFirst ? g->answer() % 10 : g->answer() / 10;
+        press(c.wrongKey ? centreOf(g->key((needed + 1) % 10)) : c.elsewhere, 0.1);
         EXPECT_EQ(shown(desktop::UrlGate::kTag), nullptr);
     }
     EXPECT_TRUE(opened_.empty());
@@ -257,24 +264,58 @@ TEST_F(DesktopHostTest, AWrongAnswerOrATapBesideTheButtonsClosesTheGateWithoutOp
 }
 
 TEST_F(DesktopHostTest, TheGateAsksAnewEachTime) {
-    // Over a few openings the right answer does not always sit in the same place.
-    // Seeded, so the draws are the same every run.
+    // Over a few openings the sum asked for changes. Seeded, so the draws are the same
+    // every run.
     ze::seedRandom(3);
     struct Unseed {
         ~Unseed() { ze::unseedRandom(); }
     } unseed;
-    std::set<int> places;
+    std::set<int> answers;
     for (int i = 0; i < 8; ++i) {
         askForPage("https://store.example/");
         desktop::UrlGate* g = gate();
         ASSERT_NE(g, nullptr);
-        const auto& n = g->numbers();
-        places.insert(int(std::find(n.begin(), n.end(), g->answer()) - n.begin()));
+        answers.insert(g->answer());
         ze::Engine::get().director().eventDispatcher().keyReleased(ze::KeyCode::Back);  // closes it
         frames(2);
         ASSERT_EQ(shown(desktop::UrlGate::kTag), nullptr);
     }
-    EXPECT_GE(places.size(), 2u);
+    EXPECT_GE(answers.size(), 2u);
+}
+
+// A child who cannot read taps keys at random: over 10,000 gates (seeded) fewer than 2 in
+// a hundred open, and every key is at least 60 units across.
+TEST_F(DesktopHostTest, RandomTapsOnTheKeypadRarelyPassTheGate) {
+    ze::seedRandom(11);
+    struct Unseed {
+        ~Unseed() { ze::unseedRandom(); }
+    } unseed;
+    ze::setLogWriter([](std::string_view) {});  // each gate's notice, ten thousand times
+    struct Quiet {
+        ~Quiet() { ze::setLogWriter(nullptr); }
+    } quiet;
+    ze::EventDispatcher& events = ze::Engine::get().director().eventDispatcher();
+    ze::View& view = *ze::Engine::get().director().view();
+    int opened = 0;
+    constexpr int kGates = 10000;
+    for (int i = 0; i < kGates; ++i) {
+        desktop::UrlGate* g = desktop::UrlGate::create("https://store.example/", [&](const std::string&) { ++opened; });
+        ASSERT_NE(g, nullptr);
+        ze::Engine::get().director().runningScene()->addChild(g);
+        if (i == 0) {
+            for (int d = 0; d < desktop::UrlGate::kKeys; ++d) EXPECT_GE(g->key(d)->contentSize().width, 60) << d;
+        }
+        const ze::RefPtr<desktop::UrlGate> alive(g);
+        for (int tap = 0; tap < desktop::UrlGate::kDigits && g->parent() != nullptr; ++tap) {
+            const ze::Vec2 at = view.designToView(centreOf(g->key(int(ze::random32() % 10))));
+            events.touchDown(0, at);
+            events.touchUp(0, at);
+        }
+        if (g->parent() != nullptr) g->removeFromParent();
+        ze::AutoreleasePool::get().drain();
+    }
+    EXPECT_LT(opened, kGates * 2 / 100) << opened << " of " << kGates << " opened";
+    EXPECT_GT(opened, 0) << "the right digits open it";
 }
 
 TEST_F(DesktopHostTest, WithoutABrowserTheGrownUpIsToldOnTheScreenForTwoSeconds) {
@@ -282,8 +323,8 @@ TEST_F(DesktopHostTest, WithoutABrowserTheGrownUpIsToldOnTheScreenForTwoSeconds)
     askForPage("https://store.example/");
     desktop::UrlGate* g = gate();
     ASSERT_NE(g, nullptr);
-    const auto& n = g->numbers();
-    press(centreOf(g->button(int(std::find(n.begin(), n.end(), g->answer()) - n.begin()))), 0.1);
+    press(centreOf(g->key(g->answer() / 10)), 0.1);
+    press(centreOf(g->key(g->answer() % 10)), 0.1);
     EXPECT_EQ(opened_.size(), 1u);
     EXPECT_NE(shown(desktop::HostNotice::kTag), nullptr) << "no notice on the screen";
     seconds(1.5);

@@ -45,10 +45,10 @@ DOTS = {
     " ": ["...", "...", "...", "...", "...", "...", "..."],
 }
 
-# The gate's sums, written out: the words, the two numbers and their sum. Every
-# question and every button the gate may show is drawn here.
+# The gate's sums, written out: the words, the two numbers and their sum (always of two
+# digits, typed on the keypad of the ten digits). Every question the gate may show is
+# drawn here.
 QUESTIONS = [("SEVEN", "FIVE", 12), ("SIX", "EIGHT", 14), ("NINE", "FOUR", 13), ("EIGHT", "SEVEN", 15)]
-ANSWERS = range(11, 17)
 
 
 def text_width(text):
@@ -88,14 +88,20 @@ def question(first, second):
     return draw
 
 
-def answer(n):
+def key(digit):
+    """A key of the gate's keypad: one digit on a round button."""
     def draw(doc):
         parts, cx, cy, r = round_button(doc, doc.width, "sun")
         doc.add(*parts)
-        cell = r * 0.16
-        text = str(n)
+        cell = r * 0.2
+        text = str(digit)
         doc.add(dots(text, cx - text_width(text) * cell / 2, cy - 3.5 * cell, cell, P.OUTLINE))
     return draw
+
+
+def _slot(doc):
+    """Where a typed digit of the answer shows: an empty card."""
+    doc.add(card(doc, 6, 6, doc.width - 12, doc.height - 12, 16, P.WHITE, P.CREAM, border=P.OUTLINE, border_w=4))
 
 
 def notice(lines):
@@ -143,5 +149,6 @@ RECIPES = {
     "host_picture_frame.png": _picture_frame,
     "host_no_browser.png": notice(["NO WEB BROWSER FOUND:", "THE PAGE CANNOT OPEN"]),
     **{f"host_gate_q{i + 1}.png": question(a, b) for i, (a, b, _) in enumerate(QUESTIONS)},
-    **{f"host_gate_{n}.png": answer(n) for n in ANSWERS},
+    **{f"host_gate_key_{d}.png": key(d) for d in range(10)},
+    "host_gate_slot.png": _slot,
 }

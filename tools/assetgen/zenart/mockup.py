@@ -19,6 +19,11 @@ SCREENS = {
               ("setting_4.png", 64 + 324, 962, 1), ("setting_1.png", 64, 962, 1),
               ("LevelDone_next.png", 708, 60, 1), ("indicator.png", 312, 595, 0.5), ("indicator.png", 476, 596, 0.5),
               ("host_exit_board.png", 384, 540, 1), ("host_stay.png", 300, 410, 1), ("host_leave.png", 522, 410, 1)],
+    # The grown-ups' gate with the tens of "seven plus five" typed.
+    "gate": [("main_eye_bg.png", 384, 512, 1), ("host_gate_q1.png", 384, 440, 1), ("host_gate_slot.png", 329, 320, 1),
+             ("host_gate_slot.png", 439, 320, 1), ("host_gate_key_1.png", 329, 320, 0.8)]
+            + [(f"host_gate_key_{d}.png", 384 + ((d - 1) % 10 % 5 - 2) * 120, 200 if 1 <= d <= 5 else 80, 1)
+               for d in range(10)],
 }
 
 
