@@ -420,7 +420,10 @@ def _layer(layer, n):
         if layer == 1:
             _on_girl(doc, LAYER_AT[layer], dress(doc, n))
         elif layer == 2:
-            _on_girl(doc, LAYER_AT[layer], purse(doc, n))
+            # her fingers close over the handle, so the hand is drawn again on top, cut
+            # across the wrist on a whole pixel of this picture
+            cut = (round(x + s * girl.WRIST_X) - x) / s
+            _on_girl(doc, LAYER_AT[layer], purse(doc, n) + girl.held_hand(doc, cut))
         elif layer == 3:
             _on_girl(doc, LAYER_AT[layer], shoes(doc, n))
         elif layer == 4:

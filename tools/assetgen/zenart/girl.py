@@ -25,37 +25,53 @@ def _face_outline():
             "C-128,238 -199,122 -198,12 C-197,-118 -112,-192 0,-192 Z")
 
 
-def back_hair(doc, colour=P.HAIR, light=P.HAIR_LIGHT, length=430):
+# The hair in two halves that meet along fixed lines, so the front of any style goes
+# with the back of any other as one head of hair. The front is the crown: it covers the
+# whole top of the head inside CROWN and ends in a lock tip at each temple, just above
+# the ear, so the ears and whatever hangs from them stay clear of it. A back keeps
+# inside BACK_TOP above the temples and shows only below and beside the crown.
+CROWN = ("M-206,-4 C-228,-2 -242,-20 -242,-46 C-248,-170 -150,-270 0,-270 "
+         "C150,-270 248,-170 242,-46 C242,-20 228,-2 206,-4 ")  # left tip, over the top, to the right tip
+BACK_TOP = "M-236,-50 C-236,-168 -150,-262 0,-262 C150,-262 236,-168 236,-50 "  # left side, over, to the right
+
+
+def crown(edge):
+    """The crown's path, closed by `edge`: the hairline from the right temple tip across
+    the forehead back to the left one, kept inside the face."""
+    return CROWN + edge
+
+
+def back_hair(doc, colour=P.HAIR, light=P.HAIR_LIGHT, length=430, dark=P.HAIR_DARK):
     """The hair behind the head, falling past the shoulders in soft waves."""
-    fill = doc.linear([(0, light), (0.45, colour), (1, P.HAIR_DARK)])
+    fill = doc.linear([(0, light), (0.45, colour), (1, dark)])
     L = length
-    d = (f"M0,-262 C175,-262 270,-150 268,20 C266,150 300,{num(L - 120)} 270,{num(L - 40)} "
+    d = (BACK_TOP + f"C236,0 262,60 266,130 C270,220 300,{num(L - 120)} 270,{num(L - 40)} "
          f"C250,{num(L)} 200,{num(L + 10)} 180,{num(L - 30)} C165,{num(L + 5)} 120,{num(L + 5)} 110,{num(L - 40)} "
          f"C100,{num(L - 110)} 150,180 120,120 L-120,120 "
          f"C-150,180 -100,{num(L - 110)} -110,{num(L - 40)} C-120,{num(L + 5)} -165,{num(L + 5)} -180,{num(L - 30)} "
-         f"C-200,{num(L + 10)} -250,{num(L)} -270,{num(L - 40)} C-300,{num(L - 120)} -266,150 -268,20 "
-         f"C-270,-150 -175,-262 0,-262 Z")
+         f"C-200,{num(L + 10)} -250,{num(L)} -270,{num(L - 40)} C-300,{num(L - 120)} -270,220 -266,130 "
+         f"C-262,60 -236,0 -236,-50 Z")
     strands = "".join(
         path(f"M{num(side * 238)},40 C{num(side * 250)},180 {num(side * 242)},{num(L - 160)} {num(side * 228)},{num(L - 60)} "
              f"M{num(side * 196)},170 C{num(side * 192)},260 {num(side * 200)},{num(L - 130)} {num(side * 190)},{num(L - 70)}",
-             fill="none", stroke=P.HAIR_DARK, stroke_width=4, stroke_linecap="round", opacity=0.5)
+             fill="none", stroke=dark, stroke_width=4, stroke_linecap="round", opacity=0.5)
         for side in (-1, 1))
     return path(d, fill=fill, stroke=P.OUTLINE, stroke_width=LINE, stroke_linejoin="round") + strands
 
 
-def fringe(doc, colour=P.HAIR, light=P.HAIR_LIGHT):
+def fringe(doc, colour=P.HAIR, light=P.HAIR_LIGHT, dark=P.HAIR_DARK):
     """Front hair: the crown and a fringe of soft locks over the forehead."""
     fill = doc.linear([(0, light), (0.6, colour), (1, colour)])
-    d = ("M-206,40 C-228,-125 -140,-240 0,-240 C140,-240 228,-125 206,40 "
-         "C198,-30 184,-88 158,-122 "
-         "Q140,-96 100,-92 Q114,-118 82,-140 "
-         "Q60,-108 14,-100 Q30,-128 -6,-150 "
-         "Q-36,-112 -88,-104 Q-74,-128 -108,-142 "
-         "Q-150,-112 -178,-60 Q-198,-14 -206,40 Z")
+    d = crown("L192,-8 C190,-44 178,-88 150,-124 "
+              "Q134,-98 100,-92 Q114,-118 82,-140 "
+              "Q60,-108 14,-100 Q30,-128 -6,-150 "
+              "Q-36,-112 -88,-104 Q-74,-128 -108,-142 "
+              "Q-146,-112 -172,-62 Q-188,-32 -192,-8 L-206,-4 Z")
     shine = path("M-150,-150 C-100,-205 80,-215 140,-160", fill="none", stroke=P.WHITE, stroke_width=14,
                  stroke_linecap="round", opacity=0.35)
-    strands = path("M-40,-228 C-60,-180 -70,-140 -60,-95 M70,-222 C95,-180 100,-140 88,-112",
-                   fill="none", stroke=P.HAIR_DARK, stroke_width=4, stroke_linecap="round", opacity=0.45)
+    strands = path("M-40,-250 C-60,-190 -70,-140 -60,-95 M70,-246 C95,-190 100,-140 88,-112 "
+                   "M-224,-120 C-214,-80 -212,-50 -216,-24 M224,-120 C214,-80 212,-50 216,-24",
+                   fill="none", stroke=dark, stroke_width=4, stroke_linecap="round", opacity=0.45)
     return path(d, fill=fill, stroke=P.OUTLINE, stroke_width=LINE, stroke_linejoin="round") + shine + strands
 
 
@@ -429,35 +445,69 @@ ANKLE_Y = 2000
 SOLE_Y = 2100
 FOOT_X = 100       # each foot's distance from her middle
 PURSE_HAND = (-600, 696)  # where her held-out hand grips a purse's handle
-SIDE_HAND = (330, 1010)   # her other hand, by her side
 
 
-def _limb(points, width):
-    """A rounded limb along the points (a polyline), `width` thick."""
-    d = "M" + " L".join(f"{num(x)},{num(y)}" for x, y in points)
-    return (path(d, fill="none", stroke=P.OUTLINE, stroke_width=width + 2 * LINE, stroke_linecap="round",
-                 stroke_linejoin="round")
-            + path(d, fill="none", stroke=P.SKIN, stroke_width=width, stroke_linecap="round", stroke_linejoin="round"))
+def _limb_outline(centre, half_widths):
+    """A limb's outline round a centre line, `half_widths[i]` either side of point i,
+    smoothed into one rounded shape that narrows where the widths do."""
+    left, right = [], []
+    n = len(centre)
+    for i, (x, y) in enumerate(centre):
+        (x0, y0), (x1, y1) = centre[max(i - 1, 0)], centre[min(i + 1, n - 1)]
+        length = math.hypot(x1 - x0, y1 - y0)
+        nx, ny = -(y1 - y0) / length, (x1 - x0) / length
+        w = half_widths[i]
+        left.append((x + nx * w, y + ny * w))
+        right.append((x - nx * w, y - ny * w))
+    return smooth_closed(left + right[::-1])
 
 
-def _hand(x, y, r=44):
-    return circle(x, y, r, fill=P.SKIN, stroke=P.OUTLINE, stroke_width=LINE)
+def _skin(pieces, fills, extra=""):
+    """Skin pieces drawn as one shape: every outline first, then every fill over them,
+    so only the outer edge of the whole shows."""
+    outline = "".join(path(d, fill=P.OUTLINE, stroke=P.OUTLINE, stroke_width=2 * LINE, stroke_linejoin="round")
+                      for d in pieces)
+    return outline + "".join(path(d, fill=f) for d, f in zip(pieces, fills)) + extra
 
 
-def arms(doc):
-    held = _limb([(-230, 420), (-420, 560), (-575, 680)], 76)
-    side = _limb([(230, 420), (292, 720), (322, 960)], 76)
-    return held + side + _hand(*PURSE_HAND) + _hand(*SIDE_HAND)
+# Her arms: centre lines from the shoulder to the wrist, with the half width at each point.
+HELD_ARM = ([(-222, 430), (-330, 520), (-415, 592), (-500, 648), (-556, 684)], [48, 40, 33, 31, 27])
+SIDE_ARM = ([(226, 430), (268, 580), (296, 720), (314, 840), (326, 950)], [48, 40, 32, 31, 26])
+
+# The fist of her held-out hand round a purse's handle, and the relaxed hand by her side.
+FIST = ("M-548,662 C-580,644 -632,646 -652,676 C-664,696 -660,722 -642,736 "
+        "C-622,750 -584,750 -564,736 C-548,722 -540,690 -548,662 Z")
+OPEN_HAND = ("M302,946 C300,960 296,972 290,986 C282,1002 280,1018 288,1024 C296,1028 304,1018 308,1008 "
+             "C308,1036 312,1062 332,1070 C354,1074 368,1052 366,1018 C364,990 358,966 352,944 Z")
+
+
+def _open_hand_lines():
+    return path("M308,1008 C310,994 308,984 302,976 M328,1046 L330,1064 M346,1044 L348,1062",
+                fill="none", stroke=P.OUTLINE_SOFT, stroke_width=4, stroke_linecap="round")
+
+
+def _fist_lines():
+    return path("M-654,694 Q-638,700 -624,692 M-652,716 Q-636,722 -622,712 M-592,660 C-606,668 -618,680 -622,690",
+                fill="none", stroke=P.OUTLINE_SOFT, stroke_width=4, stroke_linecap="round")
+
+
+WRIST_X = -552  # where her held-out arm meets the fist
+
+
+def held_hand(doc, cut=WRIST_X):
+    """Her held-out hand again, for a picture drawn over the handle it grips: cut off
+    across the wrist at x = cut, where it covers the same drawing exactly (a cut on a
+    whole pixel of the picture leaves no seam)."""
+    hand = _skin([_limb_outline(*HELD_ARM), FIST], [P.SKIN] * 2, _fist_lines())
+    return group(hand, clip_path=doc.clip(rect(-720, 600, cut + 720, 200)))
 
 
 def legs(doc):
-    out = []
+    pieces = []
     for s in (-1, 1):
-        thigh = (s * 95, HIP_Y - 60)
-        knee = (s * 92, 1560)
-        ankle = (s * FOOT_X, ANKLE_Y - 20)
-        out.append(_limb([thigh, knee, ankle], 116))
-    return "".join(out) + feet()
+        centre = [(s * 96, HIP_Y - 80), (s * 94, 1300), (s * 92, 1560), (s * 96, 1740), (s * FOOT_X, ANKLE_Y - 10)]
+        pieces.append(_limb_outline(centre, [66, 60, 50, 52, 40]))
+    return _skin(pieces, [P.SKIN] * 2) + feet()
 
 
 def feet(spread=FOOT_X + 6):
@@ -466,22 +516,31 @@ def feet(spread=FOOT_X + 6):
                    for s in (-1, 1))
 
 
-def torso(doc):
-    """Neck, shoulders and body in a plain white slip (what every dress covers)."""
-    fill = doc.linear([(0, P.SKIN_SHADE), (0.35, P.SKIN), (1, P.SKIN)])
-    skin = path("M-58,200 L-62,320 C-120,340 -210,350 -250,410 C-270,480 -250,620 -205,760 "
-                "L205,760 C250,620 270,480 250,410 C210,350 120,340 62,320 L58,200 Z",
-                fill=fill, stroke=P.OUTLINE, stroke_width=LINE, stroke_linejoin="round")
-    slip = path(f"M-165,430 C-120,470 120,470 165,430 C190,600 170,780 160,{WAIST_Y} "
+# Neck, shoulders and chest, down inside every dress; the arms grow out of its shoulders.
+TORSO = ("M-58,200 L-62,320 C-120,340 -200,348 -238,392 C-258,416 -250,460 -222,486 "
+         "C-196,506 -176,520 -172,560 C-166,650 -168,760 -164,880 L164,880 C168,760 166,650 172,560 "
+         "C176,520 196,506 222,486 C250,460 258,416 238,392 C200,348 120,340 62,320 L58,200 Z")
+
+
+def slip(doc):
+    """Her plain white slip (what every dress covers)."""
+    body = path(f"M-165,430 C-120,470 120,470 165,430 C190,600 170,780 160,{WAIST_Y} "
                 f"C200,980 215,1060 225,{HIP_Y + 90} C120,{HIP_Y + 130} -120,{HIP_Y + 130} -225,{HIP_Y + 90} "
                 f"C-215,1060 -200,980 -160,{WAIST_Y} C-170,780 -190,600 -165,430 Z",
                 fill=P.WHITE, stroke=P.OUTLINE, stroke_width=LINE, stroke_linejoin="round")
     straps = path("M-130,446 L-120,340 M130,446 L120,340", fill="none", stroke=P.OUTLINE_SOFT, stroke_width=8,
                   stroke_linecap="round")
-    return skin + slip + straps
+    return body + straps
+
+
+def arms_and_torso(doc):
+    """Arms, hands, shoulders and chest as one skin shape."""
+    fill = doc.linear([(0, P.SKIN_SHADE), (0.35, P.SKIN), (1, P.SKIN)])
+    pieces = [_limb_outline(*HELD_ARM), _limb_outline(*SIDE_ARM), FIST, OPEN_HAND, TORSO]
+    return _skin(pieces, [P.SKIN] * 4 + [fill], _fist_lines() + _open_hand_lines())
 
 
 def full_body(doc):
     """Everything of the standing girl that no layer changes: limbs, body in its slip,
     face with ears, nose and cheeks (no eyes, brows, lips or hair: those are layers)."""
-    return legs(doc) + arms(doc) + torso(doc) + neck_shade(doc) + bare_face(doc) + cheeks(doc)
+    return legs(doc) + arms_and_torso(doc) + slip(doc) + neck_shade(doc) + bare_face(doc) + cheeks(doc)

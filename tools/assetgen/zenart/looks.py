@@ -55,7 +55,7 @@ class Hair:
     dark: str
     back: str           # "waves", "straight", "bob", "cap", "curls"
     front: str          # "locks", "blunt", "side", "middle", "pulled", "curls"
-    extras: tuple = ()  # "pigtails", "buns", "topbun", "ponytail" (behind); "braids" (in front)
+    extras: tuple = ()  # "pigtails", "buns", "topbun", "ponytail", "braids": all behind
     accent: str = P.PINK  # ties, clips and bows
     accessory: str = ""   # "bow", "stars", "hearts", "flowers", "tiara", "ribbon", "bobbles"
 
@@ -89,33 +89,26 @@ def _strands(look, d):
 
 
 def _back_shape(doc, look):
+    # Every back starts inside girl.BACK_TOP, under the crown any front draws, and shows
+    # only where it falls below and beside it.
     fill = _fill(doc, look)
     if look.back == "waves":
-        return girl.back_hair(doc, look.main, look.light) if look is HAIR[1] else _waves(doc, look, fill)
-    shapes = {
-        "straight": ("M0,-262 C170,-262 262,-150 262,0 L262,420 Q206,446 150,420 C140,300 150,200 120,120 "
-                     "L-120,120 C-150,200 -140,300 -150,420 Q-206,446 -262,420 L-262,0 C-262,-150 -170,-262 0,-262 Z",
-                     "M226,40 L226,400 M-226,40 L-226,400"),
-        "bob": ("M0,-262 C178,-262 266,-150 262,0 C260,70 256,118 240,150 Q184,172 120,138 L-120,138 "
-                "Q-184,172 -240,150 C-256,118 -260,70 -262,0 C-266,-150 -178,-262 0,-262 Z",
-                "M228,20 C236,70 232,110 220,140 M-228,20 C-236,70 -232,110 -220,140"),
-        "cap": ("M0,-262 C160,-262 240,-160 236,-20 L232,70 L-232,70 L-236,-20 C-240,-160 -160,-262 0,-262 Z", ""),
-    }
+        return girl.back_hair(doc, look.main, look.light, dark=look.dark)
     if look.back == "curls":
         return _curl_cloud(doc, look, fill)
+    top = girl.BACK_TOP
+    shapes = {
+        "straight": (top + "C236,-10 258,20 258,60 L258,420 Q206,446 150,420 C140,300 150,200 120,120 "
+                     "L-120,120 C-150,200 -140,300 -150,420 Q-206,446 -258,420 L-258,60 C-258,20 -236,-10 -236,-50 Z",
+                     "M226,40 L226,400 M-226,40 L-226,400"),
+        "bob": (top + "C236,0 262,56 258,104 C256,134 246,150 230,156 Q184,172 120,138 L-120,138 "
+                "Q-184,172 -230,156 C-246,150 -256,134 -258,104 C-262,56 -236,0 -236,-50 Z",
+                "M232,20 C240,70 236,110 224,140 M-232,20 C-240,70 -236,110 -224,140"),
+        # hair drawn back into buns, tails or braids: all of it under the crown
+        "cap": (top + "C236,-30 226,-14 210,-8 L-210,-8 C-226,-14 -236,-30 -236,-50 Z", ""),
+    }
     d, strands = shapes[look.back]
     return path(d, **_style(fill)) + (_strands(look, strands) if strands else "")
-
-
-def _waves(doc, look, fill):
-    L = 430
-    d = (f"M0,-262 C175,-262 270,-150 268,20 C266,150 300,{L - 120} 270,{L - 40} "
-         f"C250,{L} 200,{L + 10} 180,{L - 30} C165,{L + 5} 120,{L + 5} 110,{L - 40} "
-         f"C100,{L - 110} 150,180 120,120 L-120,120 "
-         f"C-150,180 -100,{L - 110} -110,{L - 40} C-120,{L + 5} -165,{L + 5} -180,{L - 30} "
-         f"C-200,{L + 10} -250,{L} -270,{L - 40} C-300,{L - 120} -266,150 -268,20 "
-         f"C-270,-150 -175,-262 0,-262 Z")
-    return path(d, **_style(fill)) + _strands(look, "M238,40 C250,180 242,270 228,370 M-238,40 C-250,180 -242,270 -228,370")
 
 
 def _curl_points(cx, cy, rx, ry, n, start, end):
@@ -125,68 +118,83 @@ def _curl_points(cx, cy, rx, ry, n, start, end):
 
 
 def _curl_cloud(doc, look, fill):
-    """A cloud of round curls framing the face down to the jaw."""
-    pts = list(_curl_points(0, -10, 262, 272, 15, 140, 400))
+    """Round curls framing the face down to the jaw; they start at the temples, under the crown."""
+    pts = list(_curl_points(0, -10, 262, 272, 13, 200, -20))
     outline = "".join(circle(x, y, 66, fill=P.OUTLINE) for x, y in pts)
     body = "".join(circle(x, y, 61, fill=fill) for x, y in pts)
-    core = ellipse(0, -10, 262, 272, fill=look.main)
+    core = path(girl.BACK_TOP + "C236,80 150,250 0,262 C-150,250 -236,80 -236,-50 Z", fill=look.main,
+                stroke=P.OUTLINE, stroke_width=LINE)
     shine = "".join(path(f"M{num(x - 30)},{num(y - 20)} Q{num(x)},{num(y - 44)} {num(x + 28)},{num(y - 22)}",
                          fill="none", stroke=look.light, stroke_width=7, stroke_linecap="round", opacity=0.8)
                     for x, y in pts[::2])
     return outline + core + body + shine
 
 
+# The hairline of each front, from the right temple tip across the forehead to the left one,
+# inside the face all the way, so no back shows between a front and the face.
+HAIRLINES = {
+    "blunt": "L192,-8 C188,-40 178,-76 150,-118 L-150,-118 C-178,-76 -188,-40 -192,-8 L-206,-4 Z",
+    "side": "L192,-8 C190,-50 172,-100 136,-136 C70,-144 -70,-126 -176,-56 C-186,-36 -190,-20 -192,-8 L-206,-4 Z",
+    "middle": "L192,-8 C188,-50 150,-128 0,-166 C-150,-128 -188,-50 -192,-8 L-206,-4 Z",
+    "pulled": "L192,-8 C188,-80 132,-176 0,-186 C-132,-176 -188,-80 -192,-8 L-206,-4 Z",
+}
+
+
 def _front_shape(doc, look):
     fill = doc.linear([(0, look.light), (0.6, look.main), (1, look.main)])
-    crown = "M-206,40 C-228,-125 -140,-240 0,-240 C140,-240 228,-125 206,40 "
-    edges = {
-        "blunt": "C200,-20 192,-70 178,-112 L-178,-112 C-192,-70 -200,-20 -206,40 Z",
-        "side": "C198,-40 176,-104 150,-132 C70,-140 -70,-126 -184,-54 C-196,-20 -202,10 -206,40 Z",
-        "middle": "C192,-40 150,-128 0,-166 C-150,-128 -192,-40 -206,40 Z",
-        "pulled": "C194,-70 132,-176 0,-186 C-132,-176 -194,-70 -206,40 Z",
-    }
     if look.front == "locks":
-        return girl.fringe(doc, look.main, look.light)
+        return girl.fringe(doc, look.main, look.light, look.dark)
     if look.front == "curls":
-        pts = list(_curl_points(0, -40, 196, 176, 9, 185, 355))
-        return ("".join(circle(x, y, 48, fill=P.OUTLINE) for x, y in pts)
-                + "".join(circle(x, y, 43, fill=fill) for x, y in pts)
-                + "".join(path(f"M{num(x - 20)},{num(y - 10)} Q{num(x)},{num(y - 30)} {num(x + 20)},{num(y - 12)}",
-                               fill="none", stroke=look.light, stroke_width=6, stroke_linecap="round")
-                          for x, y in pts))
+        return _front_curls(doc, look, fill)
     lines = {
-        "blunt": "M-120,-200 L-120,-116 M-40,-230 L-40,-116 M40,-230 L40,-116 M120,-200 L120,-116",
-        "side": "M120,-200 C40,-170 -60,-140 -150,-80 M60,-226 C0,-190 -80,-160 -120,-130",
-        "middle": "M0,-236 L0,-170 M-60,-220 C-110,-180 -160,-110 -180,-40 M60,-220 C110,-180 160,-110 180,-40",
-        "pulled": "M-100,-226 C-60,-200 -20,-196 0,-196 M100,-226 C60,-200 20,-196 0,-196 M-150,-180 C-90,-200 -40,-200 0,-190",
+        "blunt": "M-120,-226 L-120,-116 M-40,-252 L-40,-116 M40,-252 L40,-116 M120,-226 L120,-116",
+        "side": "M120,-220 C40,-180 -60,-140 -150,-80 M60,-246 C0,-200 -80,-160 -120,-130",
+        "middle": "M0,-256 L0,-170 M-60,-236 C-110,-190 -160,-110 -180,-40 M60,-236 C110,-190 160,-110 180,-40",
+        "pulled": "M-100,-246 C-60,-210 -20,-200 0,-196 M100,-246 C60,-210 20,-200 0,-196 "
+                  "M-150,-196 C-90,-210 -40,-206 0,-190",
     }
-    shine = path("M-150,-150 C-100,-205 80,-215 140,-160", fill="none", stroke=P.WHITE, stroke_width=14,
+    sides = "M-226,-130 C-218,-90 -216,-56 -218,-28 M226,-130 C218,-90 216,-56 218,-28"
+    shine = path("M-150,-170 C-100,-225 80,-235 140,-180", fill="none", stroke=P.WHITE, stroke_width=14,
                  stroke_linecap="round", opacity=0.35)
-    return path(crown + edges[look.front], **_style(fill)) + _strands(look, lines[look.front]) + shine
+    return (path(girl.crown(HAIRLINES[look.front]), **_style(fill)) + _strands(look, lines[look.front] + " " + sides)
+            + shine)
+
+
+def _front_curls(doc, look, fill):
+    """A crown of round curls, a row of them over the forehead; the lowest stop above the ears."""
+    rim = list(_curl_points(0, -60, 206, 192, 11, 180, 360))
+    fringe = list(_curl_points(0, -40, 186, 160, 9, 190, 350))
+    base = path(girl.crown(HAIRLINES["middle"]), **_style(fill))
+    curls = rim + fringe
+    return (base + "".join(circle(x, y, 46, fill=P.OUTLINE) for x, y in curls)
+            + "".join(circle(x, y, 41, fill=fill) for x, y in curls)
+            + "".join(path(f"M{num(x - 20)},{num(y - 10)} Q{num(x)},{num(y - 30)} {num(x + 20)},{num(y - 12)}",
+                           fill="none", stroke=look.light, stroke_width=6, stroke_linecap="round")
+                      for x, y in curls))
 
 
 def _pigtails(doc, look):
     fill = _fill(doc, look)
     out = []
     for s in (-1, 1):
-        out.append(path(f"M{210 * s},-70 C{300 * s},-90 {360 * s},0 {350 * s},110 C{344 * s},190 {300 * s},250 "
-                        f"{282 * s},300 C{262 * s},230 {236 * s},150 {226 * s},60 Z", **_style(fill)))
-        out.append(_strands(look, f"M{250 * s},-40 C{300 * s},40 {300 * s},140 {286 * s},240"))
+        out.append(path(f"M{210 * s},-80 C{300 * s},-100 {360 * s},0 {350 * s},110 C{344 * s},190 {300 * s},250 "
+                        f"{282 * s},300 C{262 * s},230 {244 * s},150 {236 * s},60 Z", **_style(fill)))
+        out.append(_strands(look, f"M{256 * s},-40 C{300 * s},40 {300 * s},140 {286 * s},240"))
     return "".join(out)
 
 
 def _buns(doc, look):
     fill = doc.radial([(0, look.light), (0.6, look.main), (1, look.dark)], cx=0.4, cy=0.35, r=0.7)
-    return "".join(circle(150 * s, -232, 84, **_style(fill))
-                   + _strands(look, f"M{150 * s - 50},-250 Q{150 * s},-300 {150 * s + 50},-250 "
-                                    f"M{150 * s - 40},-210 Q{150 * s},-250 {150 * s + 40},-210")
+    return "".join(circle(150 * s, -236, 84, **_style(fill))
+                   + _strands(look, f"M{150 * s - 50},-254 Q{150 * s},-304 {150 * s + 50},-254 "
+                                    f"M{150 * s - 40},-214 Q{150 * s},-254 {150 * s + 40},-214")
                    for s in (-1, 1))
 
 
 def _topbun(doc, look):
     fill = doc.radial([(0, look.light), (0.6, look.main), (1, look.dark)], cx=0.4, cy=0.35, r=0.7)
-    return (circle(0, -318, 96, **_style(fill))
-            + _strands(look, "M-60,-330 Q0,-390 60,-330 M-50,-290 Q0,-340 50,-290"))
+    return (circle(0, -330, 96, **_style(fill))
+            + _strands(look, "M-60,-342 Q0,-402 60,-342 M-50,-302 Q0,-352 50,-302"))
 
 
 def _ponytail(doc, look):
@@ -197,19 +205,19 @@ def _ponytail(doc, look):
 
 
 def _braids(doc, look):
+    # they hang from behind the ears, so earrings show over them
     fill = doc.radial([(0, look.light), (0.6, look.main), (1, look.dark)], cx=0.4, cy=0.35, r=0.7)
     out = []
     for s in (-1, 1):
-        for k in range(6):
-            y = 120 + k * 52
-            out.append(ellipse(206 * s, y, 40 - k * 2, 32, **_style(fill)))
-        out.append(circle(206 * s, 430, 16, fill=look.accent, stroke=P.OUTLINE, stroke_width=4))
-        out.append(path(f"M{206 * s},440 L{186 * s},474 L{226 * s},474 Z", **_style(fill)))
+        for k in range(7):
+            y = 40 + k * 52
+            out.append(ellipse(218 * s, y, 40 - k * 2, 32, **_style(fill)))
+        out.append(circle(218 * s, 402, 16, fill=look.accent, stroke=P.OUTLINE, stroke_width=4))
+        out.append(path(f"M{218 * s},412 L{198 * s},446 L{238 * s},446 Z", **_style(fill)))
     return "".join(out)
 
 
-EXTRAS_BEHIND = {"pigtails": _pigtails, "buns": _buns, "topbun": _topbun, "ponytail": _ponytail}
-EXTRAS_IN_FRONT = {"braids": _braids}
+EXTRAS = {"pigtails": _pigtails, "buns": _buns, "topbun": _topbun, "ponytail": _ponytail, "braids": _braids}
 
 
 def _accent_style(look):
@@ -249,19 +257,18 @@ def _accessory(doc, look):
 
 
 def hair_back(doc, n):
-    """What of style n lies behind the head (girl space)."""
+    """What of style n lies behind the head: its length, tails, buns and braids (girl space)."""
     _check(n)
     look = HAIR[n]
-    behind = "".join(EXTRAS_BEHIND[e](doc, look) for e in look.extras if e in EXTRAS_BEHIND)
+    behind = "".join(EXTRAS[e](doc, look) for e in look.extras)
     return behind + _back_shape(doc, look)
 
 
 def hair_front(doc, n):
-    """What of style n lies in front of the face: fringe, braids, clips (girl space)."""
+    """What of style n lies in front: the crown with its fringe, and its clips (girl space)."""
     _check(n)
     look = HAIR[n]
-    ahead = "".join(EXTRAS_IN_FRONT[e](doc, look) for e in look.extras if e in EXTRAS_IN_FRONT)
-    return ahead + _front_shape(doc, look) + _accessory(doc, look)
+    return _front_shape(doc, look) + _accessory(doc, look)
 
 
 def hair(doc, n, x, y, scale, part="whole", cutout=""):

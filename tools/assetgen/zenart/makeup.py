@@ -349,20 +349,40 @@ def background(doc):
         doc.add(path(heart(x, y, s), fill=colour, stroke=P.OUTLINE, stroke_width=3, opacity=0.85))
 
 
+# The wardrobe shows its own strip on this panel: 100-unit thumbnails, one after another, in
+# a window 110 wide whose middle is at 0.65 of the panel's width (activities/dressup).
+WARDROBE_STRIP = (110, 0.65)
+
+
 def side_panel(doc):
+    """The thumbnail panel of the makeup table and the wardrobe. The two screens show a
+    different number of thumbnails in their windows, so nothing on it is drawn row by row:
+    one trough holds either window, and a ribbon runs down the margin beside it."""
     w, h = doc.width, doc.height
     fill = doc.linear([(0, P.LILAC_LIGHT), (1, P.LILAC)])
     doc.add(soft_shadow(doc, w / 2, h / 2 + 6, w / 2 - 6, h / 2 - 6, opacity=0.25, blur=6))
     doc.add(rect(6, 6, w - 12, h - 12, 36, fill=fill, stroke=P.OUTLINE, stroke_width=6))
-    # the trough behind the thumbnail window (window numbers as the screen places it)
+    # the trough behind both screens' thumbnail windows (as the screens place them)
     vw, vh = STRIP_VIEW
-    x0 = STRIP_AT[0] * w - vw / 2
+    left = min(STRIP_AT[0] * w - vw / 2, WARDROBE_STRIP[1] * w - WARDROBE_STRIP[0] / 2) - 8
+    right = w - 10
     y0 = h - STRIP_AT[1] * h - vh
-    doc.add(rect(x0 - 6, y0 - 6, min(vw + 12, w - 6 - (x0 - 6)), vh + 12, 18, fill=P.CREAM, stroke=P.OUTLINE,
-                 stroke_width=5))
-    for k in range(5):
-        doc.add(path(rounded_star(x0 / 2 + 3, y0 + 40 + k * 130, 14, 6), fill=P.SUN, stroke=P.OUTLINE,
-                     stroke_width=3))
+    doc.add(rect(left, y0 - 6, right - left, vh + 12, 18, fill=P.CREAM, stroke=P.OUTLINE, stroke_width=5))
+    # a satin ribbon down the margin, a star at its top and a heart at its foot
+    x = (6 + left) / 2
+    top, foot = y0 + 4, y0 + vh - 4
+    d = f"M{num(x)},{num(top)}"
+    n = 5
+    step = (foot - top) / n
+    for k in range(n):
+        sway = 9 if k % 2 == 0 else -9
+        d += f" Q{num(x + sway)},{num(top + step * (k + 0.5))} {num(x)},{num(top + step * (k + 1))}"
+    doc.add(path(d, fill="none", stroke=P.OUTLINE, stroke_width=17, stroke_linecap="round"))
+    doc.add(path(d, fill="none", stroke=P.PINK, stroke_width=11, stroke_linecap="round"))
+    doc.add(path(d, fill="none", stroke=P.WHITE, stroke_width=3, stroke_dasharray="3 9", stroke_linecap="round",
+                 opacity=0.9))
+    doc.add(path(rounded_star(x, (6 + y0 - 6) / 2 + 2, 17, 8), fill=P.SUN, stroke=P.OUTLINE, stroke_width=3))
+    doc.add(path(heart(x, (y0 + vh + 6 + h - 6) / 2 + 1, 30), fill=P.PINK_LIGHT, stroke=P.OUTLINE, stroke_width=3))
 
 
 def bottom_panel(doc):
