@@ -11,6 +11,7 @@ import math
 
 from . import girl
 from . import palette as P
+from .face_spa import hand_shower, inset
 from .shapes import bubbles, soft_shadow, twinkles
 from .svg import circle, ellipse, group, heart, num, path, rect, rounded_star
 
@@ -256,36 +257,57 @@ def tool_mud(doc):
     doc.add(path("M40,30 Q54,20 68,30", fill="none", stroke="#d9f5c6", stroke_width=5, stroke_linecap="round"))
 
 
-def _brush(doc, x0, y0, tx, ty, head_fill, cream):
-    """A spa brush from its handle end (x0, y0) to the dab of cream on its bristles at (tx, ty)."""
-    length = math.hypot(tx - x0, ty - y0)
-    ux, uy = (tx - x0) / length, (ty - y0) / length
-    x1, y1 = tx - 20 * ux, ty - 20 * uy
+# Where the screen makes each carried piece work, from the finger (activities/body_spa/
+# spa_touch.cpp; design units, y up): the piece's centre and the centre of the square it
+# works on (its probe: 30 units at 0.3, 80 at 0.8).
+SOAP_BRUSH = ((0, 50), (0, 150))
+TILTED_BRUSH = ((50, 50), (90, 120))  # the scrub's and the mud's brushes
+TOWEL = ((0, 50), (0, 100))
+COTTON_BUD_TIP = (-105, 1)  # the bud is centred on the finger
+
+
+def _pt(doc, picture, point):
+    """The picture point of `point`, both it and the picture's centre given from the finger."""
+    return doc.width / 2 + point[0] - picture[0], doc.height / 2 - (point[1] - picture[1])
+
+
+def _brush(doc, carried, head_fill, cream, beyond):
+    """A spa brush whose bristles end in a round dab of cream 30 units across on the square the
+    screen makes it work on; its handle runs from the bristles through the finger and ends
+    `beyond` units past it."""
+    picture, square = carried
+    tx, ty = _pt(doc, picture, square)
+    gx, gy = _pt(doc, picture, (0, 0))
+    length = math.hypot(gx - tx, gy - ty)
+    ux, uy = (tx - gx) / length, (ty - gy) / length
+    x0, y0 = gx - beyond * ux, gy - beyond * uy
+    x1, y1 = tx - 52 * ux, ty - 52 * uy
     a = math.degrees(math.atan2(uy, ux)) + 90
     doc.add(path(f"M{num(x0)},{num(y0)} L{num(x1)},{num(y1)}", fill="none", stroke=P.OUTLINE, stroke_width=22,
                  stroke_linecap="round"))
     doc.add(path(f"M{num(x0)},{num(y0)} L{num(x1)},{num(y1)}", fill="none", stroke=P.WOOD, stroke_width=13,
                  stroke_linecap="round"))
     doc.add(circle(x0, y0, 5, fill=P.WOOD_DARK))
-    head = group(rect(-16, 6, 32, 16, 4, fill="#d7dde8", **_st(4)),
-                 path("M-26,8 C-30,-30 -14,-50 0,-52 C14,-50 30,-30 26,8 Z", fill=head_fill, **_st(4)),
-                 path("M-10,-4 L-12,-34 M0,-2 L0,-40 M10,-4 L12,-34", fill="none", stroke=P.OUTLINE, stroke_width=2,
+    # drawn pointing up (-y) from the handle's end: the ferrule, the bristles, the dab at the tip
+    head = group(rect(-16, -16, 32, 18, 4, fill="#d7dde8", **_st(4)),
+                 path("M-17,-14 C-18,-30 -14,-44 -9,-50 L9,-50 C14,-44 18,-30 17,-14 Z", fill=head_fill, **_st(4)),
+                 path("M-8,-18 L-7,-40 M0,-18 L0,-42 M8,-18 L7,-40", fill="none", stroke=P.OUTLINE, stroke_width=2,
                       opacity=0.4),
-                 ellipse(0, -44, 22, 14, fill=cream, **_st(3)),
-                 transform=f"translate({num(x1)} {num(y1)}) rotate({num(a)}) translate(0 24)")
+                 circle(0, -52, 13.5, fill=cream, **_st(3)),
+                 circle(-4, -56, 3.5, fill=P.WHITE, opacity=0.8),
+                 transform=f"translate({num(x1)} {num(y1)}) rotate({num(a)})")
     doc.add(head)
 
 
 def use_soap_brush(doc):
-    """Carried for tool 1: its bristles 100 units above its middle reach the back first."""
-    w, h = doc.width, doc.height
-    _brush(doc, w / 2, h - 14, w / 2, h / 2 - 88, P.SKY_LIGHT, P.WHITE)
+    """Carried for tool 1: standing up, its foamy tip where the screen makes it work; at rest
+    its handle ends in the jar."""
+    _brush(doc, SOAP_BRUSH, P.SKY_LIGHT, P.WHITE, 20)
 
 
 def _tilted_brush(doc, head_fill, cream):
-    # The working point is 40 right of and 70 above the picture's middle.
-    w, h = doc.width, doc.height
-    _brush(doc, 22, h - 16, w / 2 + 40, h / 2 - 70, head_fill, cream)
+    # The finger holds the handle near its end; the tip leans up and to the right.
+    _brush(doc, TILTED_BRUSH, head_fill, cream, 12)
 
 
 def use_scrub_brush(doc):
@@ -309,47 +331,41 @@ def tool_towels(doc):
 
 
 def use_towel(doc):
-    """The towel in the hand: a fluffy roll whose top does the drying."""
-    w, h = doc.width, doc.height
+    """The towel in the hand: a fluffy folded pad, the square that dries, over the gathered end
+    a hand holds at the finger."""
+    px, py = _pt(doc, *TOWEL)
+    _, gy = _pt(doc, TOWEL[0], (0, 0))
     fill = doc.linear([(0, P.WHITE), (1, P.MINT)])
-    doc.add(rect(12, 10, w - 24, h - 40, 34, fill=fill, **_st()))
-    for k in range(6):
-        doc.add(circle(22 + k * (w - 44) / 5, 14, 12, fill=P.WHITE, **_st(3)))
-    doc.add(path(f"M24,{h - 50} L{w - 24},{h - 50}", fill="none", stroke=P.MINT_DARK, stroke_width=8, opacity=0.6))
-    doc.add(path(heart(w / 2, h / 2 - 4, 34), fill=P.PINK_LIGHT, stroke=P.OUTLINE, stroke_width=3))
-    doc.add(rect(w / 2 - 20, h - 34, 40, 30, 12, fill=P.SKIN, **_st(4)))  # a hand holding it
-
-
-def _shower(colours):
-    def draw(doc):
-        """A hand shower: the round head at the top, the handle down to the fingers."""
-        light, main, dark = colours
-        w, h = doc.width, doc.height
-        cx = w / 2
-        metal = doc.linear([(0, light), (0.5, main), (1, dark)], x1=0, y1=0, x2=1, y2=0)
-        doc.add(path(f"M{num(cx)},{num(h - 16)} C{num(cx + 6)},{num(h - 70)} {num(cx + 4)},80 {num(cx)},64",
-                     fill="none", stroke=P.OUTLINE, stroke_width=30, stroke_linecap="round"))
-        doc.add(path(f"M{num(cx)},{num(h - 16)} C{num(cx + 6)},{num(h - 70)} {num(cx + 4)},80 {num(cx)},64",
-                     fill="none", stroke=main, stroke_width=20, stroke_linecap="round"))
-        doc.add(ellipse(cx, 38, 46, 32, fill=metal, **_st()))
-        doc.add(ellipse(cx, 40, 34, 22, fill="#eef6ff", **_st(3)))
-        for x, y in ((-18, -8), (0, -10), (18, -8), (-24, 4), (-8, 2), (8, 2), (24, 4), (-14, 14), (0, 14), (14, 14)):
-            doc.add(circle(cx + x, 40 + y, 2.8, fill=P.SKY_DARK))
-        doc.add(ellipse(cx - 24, 22, 10, 5, fill=P.WHITE, opacity=0.8, transform=f"rotate(-25 {num(cx - 24)} 22)"))
-    return draw
+    doc.add(path(f"M{num(px - 26)},{num(py + 30)} C{num(px - 24)},{num(gy - 30)} {num(px - 14)},{num(gy - 10)} "
+                 f"{num(px - 12)},{num(gy + 6)} L{num(px + 12)},{num(gy + 6)} C{num(px + 14)},{num(gy - 10)} "
+                 f"{num(px + 24)},{num(gy - 30)} {num(px + 26)},{num(py + 30)} Z",
+                 fill=doc.linear([(0, P.MINT_LIGHT), (1, P.MINT)]), **_st()))
+    doc.add(path(f"M{num(px - 8)},{num(py + 46)} Q{num(px - 6)},{num(gy - 20)} {num(px - 4)},{num(gy - 4)}",
+                 fill="none", stroke=P.WHITE, stroke_width=4, opacity=0.7, stroke_linecap="round"))
+    doc.add(rect(px - 22, gy - 14, 44, 30, 12, fill=P.SKIN, **_st(4)))  # a hand holding it
+    doc.add(rect(px - 37.5, py - 37.5, 75, 75, 22, fill=fill, **_st()))
+    for k in range(5):
+        doc.add(circle(px - 28 + k * 14, py - 31, 8, fill=P.WHITE, **_st(3)))
+    doc.add(path(f"M{num(px - 36)},{num(py + 22)} L{num(px + 36)},{num(py + 22)}", fill="none", stroke=P.PINK,
+                 stroke_width=8, opacity=0.8))
+    doc.add(path(f"M{num(px - 26)},{num(py + 22)} L{num(px + 26)},{num(py + 22)}", fill="none", stroke=P.WHITE,
+                 stroke_width=3, stroke_dasharray="2 8", stroke_linecap="round"))
+    doc.add(path(heart(px, py + 2, 34), fill=P.PINK_LIGHT, stroke=P.OUTLINE, stroke_width=3))
 
 
 def tool_cotton_bud(doc):
-    """A big cotton bud lying on its side: its left tip pops the pimples."""
+    """A big cotton bud lying on its side: its round left bud, 30 units across, pops the pimples."""
     w, h = doc.width, doc.height
-    cy = h / 2
+    bx, cy = _pt(doc, (0, 0), COTTON_BUD_TIP)
     doc.add(soft_shadow(doc, w / 2, h - 8, w * 0.42, 6))
-    doc.add(path(f"M30,{num(cy)} L{w - 30},{num(cy)}", fill="none", stroke=P.OUTLINE, stroke_width=16,
+    doc.add(path(f"M{num(bx + 12)},{num(cy)} L{num(w - 30)},{num(cy)}", fill="none", stroke=P.OUTLINE,
+                 stroke_width=16, stroke_linecap="round"))
+    doc.add(path(f"M{num(bx + 12)},{num(cy)} L{num(w - 30)},{num(cy)}", fill="none", stroke=P.SKY, stroke_width=8,
                  stroke_linecap="round"))
-    doc.add(path(f"M30,{num(cy)} L{w - 30},{num(cy)}", fill="none", stroke=P.SKY, stroke_width=8,
-                 stroke_linecap="round"))
-    for x, r in ((15 + 8, 20), (w - 22, 16)):
-        doc.add(ellipse(x, cy, r + 6, r, fill=doc.radial([(0, P.WHITE), (1, "#e9eef6")]), **_st(4)))
+    bud = doc.radial([(0, P.WHITE), (1, "#e9eef6")])
+    doc.add(circle(bx, cy, 13.5, fill=bud, **_st(3)))
+    doc.add(ellipse(w - 22, cy, 22, 16, fill=bud, **_st(4)))
+    doc.add(circle(bx - 4, cy - 5, 3, fill=P.WHITE))
     doc.add(path(rounded_star(w / 2, cy, 16, 8), fill=P.SUN, stroke=P.OUTLINE, stroke_width=3))
 
 
@@ -388,15 +404,17 @@ RECIPES = {
     "spa_mas2.png": spa_mas2,
     "spa_mask.png": spa_mask,
     "WaterDrop.png": water_drop,
-    "Spa_tool_1.png": tool_soap,
+    # A jar with a brush standing in it is a larger picture, so that its box, which the
+    # finger picks it up by, covers the brush too; the jar stays where it stood (the inset).
+    "Spa_tool_1.png": inset(0, 95, 110, 100, tool_soap),
     "Spa_tool_2.png": tool_towels,
-    "Spa_tool_3.png": _shower((P.PINK_LIGHT, P.PINK, P.PINK_DARK)),
-    "Spa_tool_4.png": tool_scrub,
-    "Spa_tool_5.png": _shower((P.SKY_LIGHT, P.SKY, P.SKY_DARK)),
+    "Spa_tool_3.png": hand_shower("pink"),
+    "Spa_tool_4.png": inset(10, 50, 110, 100, tool_scrub),
+    "Spa_tool_5.png": hand_shower("sky"),
     "Spa_tool_6.png": tool_cotton_bud,
     "Spa_tool_7.png": tool_tray,
-    "Spa_tool_8.png": tool_mud,
-    "Spa_tool_9.png": _shower((P.MINT_LIGHT, P.MINT, P.MINT_DARK)),
+    "Spa_tool_8.png": inset(25, 40, 110, 110, tool_mud),
+    "Spa_tool_9.png": hand_shower("mint"),
     "spa_use_tool_1.png": use_soap_brush,
     "spa_use_tool_2.png": use_towel,
     "spa_use_tool_3.png": use_scrub_brush,

@@ -187,6 +187,60 @@ def hair(side, k):
     return draw
 
 
+# --- where the tools work -----------------------------------------------------------
+# The screen puts each carried picture and its working area at fixed places from the
+# finger (activities/face_spa/tool_rack.cpp, activities/kit/shower.cpp; design units,
+# y up). The pictures below draw each tool's working end on its working area. A picture
+# is centred on its place, so the point (dx, dy) from its centre is (w / 2 + dx,
+# h / 2 - dy) in the picture.
+
+# A shower: its picture 1 left of and 100 above the finger, its water poured from 175
+# above the finger, and it rinses round the point 125 to the finger's left.
+SHOWER_PICTURE = (-1, 100)
+SHOWER_SPOUT = (0, 175)
+SHOWER_RINSE = (-125, 1)
+# The tools whose picture is centred on the finger: where each works from there.
+TWEEZERS_SCALE = 0.8      # the tweezers are drawn at 0.8
+TWEEZERS_TIPS = (-80, 1)  # a 40-unit square
+CREAM_TIP = (-105, 1)     # a 30-unit square
+ROLLER_BALL = (90, 20)    # a 30-unit square
+STEAM_MOUTH = (0, 175)    # the steam, which does the work, comes out there
+# The brushes of the mask bowl and the mask jar: the picture's centre and the centre of
+# the 50-unit square they paint with, from the finger.
+MASK_BRUSH = ((-60, -20), (-100, -20))
+MASK_SPATULA = ((-60, 10), (-140, 10))
+
+
+def _pt(doc, dx, dy):
+    """The picture point (dx, dy) design units from the picture's centre (y up)."""
+    return doc.width / 2 + dx, doc.height / 2 - dy
+
+
+def _from_finger(doc, picture, point):
+    """The picture point of `point`, both it and the picture's centre given from the finger."""
+    return _pt(doc, point[0] - picture[0], point[1] - picture[1])
+
+
+class _Inset:
+    """A w x h part of a larger picture, at (x, y), for a recipe made for a picture that size."""
+
+    def __init__(self, doc, x, y, w, h):
+        self.width, self.height = w, h
+        self.linear, self.radial, self.blur, self.clip = doc.linear, doc.radial, doc.blur, doc.clip
+        self._doc, self._move = doc, f"translate({num(x)} {num(y)})"
+
+    def add(self, *elements):
+        self._doc.add(group(*elements, transform=self._move))
+
+
+def inset(x, y, w, h, draw):
+    """A recipe drawing `draw` (made for a w x h picture) at (x, y) of a larger picture: an
+    icon whose box also covers the piece standing on it keeps its own drawing where it was."""
+    def recipe(doc):
+        draw(_Inset(doc, x, y, w, h))
+    return recipe
+
+
 # --- tools --------------------------------------------------------------------------
 
 def _bowl(doc, cx, cy, w, h, colour, light, dark, filling, filling_light):
@@ -211,43 +265,55 @@ def foam_bowl(doc):
 
 
 def foam_brush(doc):
-    """A round foam brush standing up: wooden handle below, white bristles full of foam on top."""
+    """A big round foam brush: the screen foams with its whole box, so its foamy head fills the
+    picture, over a short handle where the finger holds it (50 below the picture's middle)."""
     w, h = doc.width, doc.height
     cx = w / 2
+    _, grip = _pt(doc, 0, -50)
     wood = doc.linear([(0, P.WOOD), (1, P.WOOD_DARK)], x2=1, y2=0)
-    doc.add(rect(cx - 16, h * 0.58, 32, h * 0.4, 14, fill=wood, **ST))
-    doc.add(rect(cx - 22, h * 0.5, 44, h * 0.12, 5, fill=P.SUN, **ST))
-    doc.add(path(f"M{num(cx - 22)},{num(h * 0.52)} C{num(cx - 46)},{num(h * 0.3)} {num(cx - 36)},8 {num(cx)},8 "
-                 f"C{num(cx + 36)},8 {num(cx + 46)},{num(h * 0.3)} {num(cx + 22)},{num(h * 0.52)} Z",
-                 fill=P.CREAM, **ST))
-    foam = [(cx - 22, 26, 14), (cx, 16, 16), (cx + 22, 26, 14), (cx - 10, 36, 12), (cx + 12, 38, 12)]
+    doc.add(rect(cx - 15, grip - 22, 30, h - grip + 18, 13, fill=wood, **ST))
+    doc.add(rect(cx - 25, grip - 30, 50, 15, 6, fill=P.SUN, **ST))
+    doc.add(path(f"M{num(cx - 25)},{num(grip - 24)} C{num(cx - 50)},{num(grip - 40)} 2,{num(h * 0.42)} 6,34 "
+                 f"L{num(w - 6)},34 C{num(w - 2)},{num(h * 0.42)} {num(cx + 50)},{num(grip - 40)} "
+                 f"{num(cx + 25)},{num(grip - 24)} Z", fill=P.CREAM, **ST))
+    doc.add(path(f"M{num(cx - 14)},{num(grip - 30)} L{num(cx - 24)},50 M{num(cx)},{num(grip - 30)} L{num(cx)},50 "
+                 f"M{num(cx + 14)},{num(grip - 30)} L{num(cx + 24)},50", fill="none", stroke=P.OUTLINE,
+                 stroke_width=2, opacity=0.35))
+    foam = [(20, 34, 16), (cx, 24, 22), (w - 20, 34, 16), (32, 52, 14), (w - 32, 52, 14), (cx, 50, 16),
+            (cx - 20, 18, 14), (cx + 20, 18, 14)]
     doc.add("".join(circle(x, y, r + 3, fill=P.OUTLINE) for x, y, r in foam))
     doc.add("".join(circle(x, y, r, fill=P.WHITE) for x, y, r in foam))
-    doc.add(bubbles(doc, [(cx + 34, 14, 8), (cx - 36, 10, 6)]))
+    doc.add(bubbles(doc, [(cx + 26, 40, 7), (cx - 28, 30, 6), (cx + 4, 14, 5)]))
 
 
 def hand_shower(family):
-    """A hand shower: the round head at the top, holes facing down, the handle below."""
+    """A hand shower held by its handle, its head turned to spray down and to the left: the
+    water leaves the middle of its face (the spout) and lands on the rinse point."""
     light, main, dark = P.BUTTON[family]
+    dx, dy = SHOWER_RINSE[0] - SHOWER_SPOUT[0], SHOWER_RINSE[1] - SHOWER_SPOUT[1]
+    turn = math.atan2(-dx, -dy)  # the head is drawn facing down, then turned this far
 
     def draw(doc):
-        w, h = doc.width, doc.height
-        cx = w / 2
-        body = doc.linear([(0, light), (1, dark)], x2=1, y2=0)
-        doc.add(path(f"M{num(cx + 8)},{num(h * 0.34)} C{num(cx + 20)},{num(h * 0.6)} {num(cx + 26)},{num(h * 0.8)} "
-                     f"{num(cx + 22)},{num(h - 6)} L{num(cx + 2)},{num(h - 6)} C{num(cx + 4)},{num(h * 0.8)} "
-                     f"{num(cx - 2)},{num(h * 0.6)} {num(cx - 10)},{num(h * 0.36)} Z", fill=body, **ST))
-        doc.add(path(f"M{num(cx - 44)},{num(h * 0.26)} C{num(cx - 44)},4 {num(cx + 44)},4 {num(cx + 44)},"
-                     f"{num(h * 0.26)} Z", fill=body, **ST))
-        doc.add(rect(cx - 48, h * 0.24, 96, 14, 7, fill="#e4eaf2", **ST))
-        doc.add("".join(circle(cx + k * 14, h * 0.24 + 7, 2.6, fill=P.OUTLINE) for k in range(-3, 4)))
-        doc.add(path(f"M{num(cx - 26)},{num(h * 0.14)} Q{num(cx - 10)},8 {num(cx + 12)},10", fill="none",
-                     stroke=P.WHITE, stroke_width=5, stroke_linecap="round", opacity=0.7))
-        for k, x in enumerate((cx - 30, cx - 12, cx + 26)):
-            y = h * 0.46 + 12 * (k % 2)
-            doc.add(path(f"M{num(x)},{num(y - 10)} Q{num(x + 6)},{num(y)} {num(x)},{num(y + 4)} "
-                         f"Q{num(x - 6)},{num(y)} {num(x)},{num(y - 10)} Z", fill=P.SKY_LIGHT, stroke=P.SKY_DARK,
-                         stroke_width=2.5))
+        sx, sy = _from_finger(doc, SHOWER_PICTURE, SHOWER_SPOUT)
+        gx, gy = _from_finger(doc, SHOWER_PICTURE, (0, 0))
+        bx, by = sx + 15 * math.sin(turn), sy - 15 * math.cos(turn)  # the back of the head
+        metal = doc.linear([(0, light), (0.5, main), (1, dark)], x2=1, y2=0)
+        handle = (f"M{num(bx)},{num(by)} C{num(bx + 30)},{num(by + 8)} {num(gx + 18)},{num(gy - 90)} "
+                  f"{num(gx)},{num(gy - 10)}")
+        doc.add(path(handle, fill="none", stroke=P.OUTLINE, stroke_width=30, stroke_linecap="round"))
+        doc.add(path(handle, fill="none", stroke=main, stroke_width=20, stroke_linecap="round"))
+        doc.add(path(f"M{num(gx - 4)},{num(gy - 60)} Q{num(gx + 2)},{num(gy - 30)} {num(gx - 2)},{num(gy - 14)}",
+                     fill="none", stroke=light, stroke_width=5, stroke_linecap="round", opacity=0.9))
+        holes = "".join(circle(k * 8.5, 0, 2.5, fill=P.SKY_DARK) for k in range(-3, 4))
+        drops = "".join(path(f"M{num(x)},{num(y - 9)} Q{num(x + 5)},{num(y)} {num(x)},{num(y + 4)} "
+                             f"Q{num(x - 5)},{num(y)} {num(x)},{num(y - 9)} Z", fill=P.SKY_LIGHT, stroke=P.SKY_DARK,
+                             stroke_width=2.2) for x, y in ((-15, 22), (1, 28), (16, 21)))
+        head = group(path("M-30,-5 C-30,-20 -16,-29 0,-29 C16,-29 30,-20 30,-5 Z", fill=metal, **ST),
+                     rect(-33, -6, 66, 12, 6, fill="#eef6ff", **ST), holes,
+                     path("M-19,-15 Q-8,-24 8,-23", fill="none", stroke=P.WHITE, stroke_width=5,
+                          stroke_linecap="round", opacity=0.8),
+                     drops, transform=f"translate({num(sx)} {num(sy)}) rotate({num(math.degrees(turn))})")
+        doc.add(head)
     return draw
 
 
@@ -256,26 +322,44 @@ def mask_bowl(doc):
     doc.add(_bowl(doc, w / 2, h * 0.58, w - 10, h * 0.7, P.MINT, P.MINT_LIGHT, P.MINT_DARK, "#8fd676", "#d9f7c8"))
 
 
-def _brush(doc, w, h, bristle_w, colour, paste):
-    """A flat brush lying down: bristles dipped in paste at the left end, handle to the right."""
-    y = h / 2
-    handle = doc.linear([(0, P.BUTTON[colour][0]), (1, P.BUTTON[colour][2])])
-    out = rect(bristle_w + 10, y - 9, w - bristle_w - 16, 18, 9, fill=handle, **ST)
-    out += rect(bristle_w - 6, y - 14, 22, 28, 5, fill="#d7dde8", **ST)
-    out += path(f"M{num(bristle_w - 4)},{num(y - 14)} L8,{num(y - 22)} Q2,{num(y)} 8,{num(y + 22)} "
-                f"L{num(bristle_w - 4)},{num(y + 14)} Z", fill=P.CREAM, **ST)
-    out += path(f"M8,{num(y - 20)} Q2,{num(y)} 8,{num(y + 20)} L{num(bristle_w * 0.6)},{num(y + 17)} "
-                f"L{num(bristle_w * 0.6)},{num(y - 17)} Z", fill=paste, stroke="#5c9c4c", stroke_width=3)
-    out += circle(w - 18, y, 4, fill=P.WHITE, opacity=0.8)
-    return out
-
-
 def mask_brush(doc):
-    doc.add(_brush(doc, doc.width, doc.height, 50, "pink", "#a9e38e"))
+    """A wide flat brush, its bristles dipped in the green mask: the bristles fill the square it
+    paints with, and the pink handle rises to the finger at the upper right."""
+    picture, square = MASK_BRUSH
+    hx, hy = _from_finger(doc, picture, square)
+    gx, gy = _from_finger(doc, picture, (0, 0))
+    stick = f"M{num(hx + 30)},{num(hy)} Q{num(hx + 70)},{num(hy - 2)} {num(gx + 4)},{num(gy + 3)}"
+    doc.add(path(stick, fill="none", stroke=P.OUTLINE, stroke_width=21, stroke_linecap="round"))
+    doc.add(path(stick, fill="none", stroke=P.PINK, stroke_width=12, stroke_linecap="round"))
+    doc.add(circle(gx + 4, gy + 3, 3.5, fill=P.WHITE, opacity=0.8))
+    doc.add(rect(hx + 17, hy - 15, 20, 30, 5, fill="#d7dde8", **ST))
+    doc.add(path(f"M{num(hx + 19)},{num(hy - 16)} L{num(hx - 20)},{num(hy - 23)} Q{num(hx - 25)},{num(hy)} "
+                 f"{num(hx - 20)},{num(hy + 23)} L{num(hx + 19)},{num(hy + 16)} Z", fill=P.CREAM, **ST))
+    doc.add(path(f"M{num(hx - 19)},{num(hy - 21)} Q{num(hx - 24)},{num(hy)} {num(hx - 19)},{num(hy + 21)} "
+                 f"L{num(hx - 2)},{num(hy + 19)} Q{num(hx + 2)},{num(hy)} {num(hx - 2)},{num(hy - 19)} Z",
+                 fill="#a9e38e", stroke="#5c9c4c", stroke_width=3))
+    doc.add(path(f"M{num(hx + 4)},{num(hy - 14)} L{num(hx + 4)},{num(hy + 14)} M{num(hx + 11)},{num(hy - 13)} "
+                 f"L{num(hx + 11)},{num(hy + 13)}", fill="none", stroke=P.OUTLINE, stroke_width=2, opacity=0.35))
 
 
 def mask_spatula(doc):
-    doc.add(_brush(doc, doc.width, doc.height, 62, "lilac", "#a9e38e"))
+    """A little spatula heaped with green clay: the blade fills the square it paints with, and
+    the lilac handle runs right to the finger."""
+    picture, square = MASK_SPATULA
+    hx, hy = _from_finger(doc, picture, square)
+    gx, gy = _from_finger(doc, picture, (0, 0))
+    stick = f"M{num(hx + 20)},{num(hy)} Q{num(hx + 80)},{num(hy + 2)} {num(gx + 18)},{num(gy + 2)}"
+    doc.add(path(stick, fill="none", stroke=P.OUTLINE, stroke_width=20, stroke_linecap="round"))
+    doc.add(path(stick, fill="none", stroke=P.LILAC, stroke_width=11, stroke_linecap="round"))
+    doc.add(circle(gx + 18, gy + 2, 3.5, fill=P.WHITE, opacity=0.8))
+    blade = doc.linear([(0, P.LILAC_LIGHT), (1, P.LILAC)])
+    doc.add(rect(hx - 22.5, hy - 23, 45, 46, 16, fill=blade, **ST))
+    doc.add(path(f"M{num(hx - 17)},{num(hy + 8)} C{num(hx - 22)},{num(hy - 8)} {num(hx - 10)},{num(hy - 18)} "
+                 f"{num(hx - 2)},{num(hy - 10)} C{num(hx + 4)},{num(hy - 20)} {num(hx + 20)},{num(hy - 10)} "
+                 f"{num(hx + 16)},{num(hy + 4)} C{num(hx + 20)},{num(hy + 14)} {num(hx + 6)},{num(hy + 18)} "
+                 f"{num(hx)},{num(hy + 14)} C{num(hx - 8)},{num(hy + 20)} {num(hx - 18)},{num(hy + 16)} "
+                 f"{num(hx - 17)},{num(hy + 8)} Z", fill="#a9e38e", stroke="#5c9c4c", stroke_width=3))
+    doc.add(circle(hx - 6, hy - 4, 3.5, fill=P.WHITE, opacity=0.6))
 
 
 def pad_plate(doc):
@@ -296,15 +380,20 @@ def cucumber(doc):
         doc.add(ellipse(x, y, 4, 7, fill="#f6ffe8", opacity=0.9, transform=f"rotate({k * 60 + 120} {num(x)} {num(y)})"))
 
 
-def tweezers(closed):
-    """Tweezers lying down, joined at the right, tips at the left edge."""
+def tweezers(closed, carried):
+    """Tweezers lying down, joined at the right. In hand (`carried`) their tips meet where they
+    pluck, 80 units left of the finger at the screen's scale of 0.8; on the shelf they lie with
+    their tips at the left edge."""
     def draw(doc):
         w, h = doc.width, doc.height
-        y = h / 2
+        if carried:
+            tx, y = _pt(doc, TWEEZERS_TIPS[0] / TWEEZERS_SCALE, TWEEZERS_TIPS[1] / TWEEZERS_SCALE)
+        else:
+            tx, y = 12, h / 2
         gap = 2 if closed else 15
         for s in (-1, 1):
             arm = (f"M{num(w - 16)},{num(y + s * 5)} Q{num(w * 0.5)},{num(y + s * (gap + 20))} "
-                   f"12,{num(y + s * gap)}")
+                   f"{num(tx)},{num(y + s * gap)}")
             doc.add(path(arm, fill="none", stroke=P.OUTLINE, stroke_width=13, stroke_linecap="round"))
             doc.add(path(arm, fill="none", stroke="#dfe4ee", stroke_width=7, stroke_linecap="round"))
             grip = (f"M{num(w * 0.72)},{num(y + s * (gap * 0.35 + 12))} "
@@ -315,53 +404,78 @@ def tweezers(closed):
 
 
 def cream_tube(doc):
-    """A tube of spot cream, the nozzle at the left with a dab of cream."""
+    """A tube of spot cream with a big white dab of cream on its nozzle: the dab is where it
+    works, on the 30-unit square 105 left of the finger."""
     w, h = doc.width, doc.height
-    y = h / 2
+    tx, y = _pt(doc, *CREAM_TIP)
     body = doc.linear([(0, P.WHITE), (1, P.PINK_LIGHT)])
-    doc.add(path(f"M48,{num(y - 20)} L{num(w - 30)},{num(y - 28)} L{num(w - 30)},{num(y + 28)} L48,{num(y + 20)} Z",
-                 fill=body, **ST))
+    doc.add(path(f"M{num(tx + 56)},{num(y - 20)} L{num(w - 30)},{num(y - 28)} L{num(w - 30)},{num(y + 28)} "
+                 f"L{num(tx + 56)},{num(y + 20)} Z", fill=body, **ST))
     doc.add(rect(w - 34, y - 32, 28, 64, 5, fill=P.PINK, **ST))
-    doc.add(rect(26, y - 14, 26, 28, 6, fill=P.PINK_DARK, **ST))
-    doc.add(path(f"M28,{num(y - 7)} L12,{num(y - 4)} L12,{num(y + 4)} L28,{num(y + 7)} Z", fill=P.WHITE, **ST))
-    doc.add(circle(8, y, 7, fill=P.WHITE, stroke=P.OUTLINE_SOFT, stroke_width=2))
-    doc.add(path(f"M{num(w * 0.42)},{num(y - 12)} L{num(w * 0.42)},{num(y + 12)} M{num(w * 0.42 - 12)},{num(y)} "
-                 f"L{num(w * 0.42 + 12)},{num(y)}", stroke=P.CORAL, stroke_width=8, stroke_linecap="round"))
-    doc.add(path(heart(w * 0.62, y, 24), fill=P.PINK, stroke=P.OUTLINE, stroke_width=2.5))
+    doc.add(rect(tx + 32, y - 15, 28, 30, 6, fill=P.PINK_DARK, **ST))
+    doc.add(path(f"M{num(tx + 34)},{num(y - 8)} L{num(tx + 11)},{num(y - 5)} L{num(tx + 11)},{num(y + 5)} "
+                 f"L{num(tx + 34)},{num(y + 8)} Z", fill=P.WHITE, **ST))
+    doc.add(path(f"M{num(tx - 13.5)},{num(y + 2)} C{num(tx - 14)},{num(y - 10)} {num(tx - 6)},{num(y - 13.5)} "
+                 f"{num(tx + 1)},{num(y - 13.5)} C{num(tx + 9)},{num(y - 13.5)} {num(tx + 13.5)},{num(y - 6)} "
+                 f"{num(tx + 13.5)},{num(y + 2)} C{num(tx + 13.5)},{num(y + 10)} {num(tx + 7)},{num(y + 13.5)} "
+                 f"{num(tx)},{num(y + 13.5)} C{num(tx - 8)},{num(y + 13.5)} {num(tx - 13.5)},{num(y + 9)} "
+                 f"{num(tx - 13.5)},{num(y + 2)} Z", fill=P.WHITE, stroke=P.OUTLINE_SOFT, stroke_width=3))
+    doc.add(path(f"M{num(tx - 6)},{num(y + 2)} C{num(tx - 6)},{num(y - 6)} {num(tx + 6)},{num(y - 6)} "
+                 f"{num(tx + 5)},{num(y + 1)}", fill="none", stroke="#f4d6e4", stroke_width=3, stroke_linecap="round"))
+    doc.add(circle(tx - 5, y - 6, 2.5, fill=P.PINK_LIGHT))
+    doc.add(path(f"M{num(w * 0.46)},{num(y - 12)} L{num(w * 0.46)},{num(y + 12)} M{num(w * 0.46 - 12)},{num(y)} "
+                 f"L{num(w * 0.46 + 12)},{num(y)}", stroke=P.CORAL, stroke_width=8, stroke_linecap="round"))
+    doc.add(path(heart(w * 0.66, y, 24), fill=P.PINK, stroke=P.OUTLINE, stroke_width=2.5))
 
 
 def eye_roller(doc):
-    """A cooling roll-on pen, its ball at the upper right."""
-    w, h = doc.width, doc.height
+    """A cooling roll-on pen whose ball, at the upper right, is the 30-unit square where it works."""
+    bx, by = _pt(doc, *ROLLER_BALL)
     body = doc.linear([(0, P.LILAC_LIGHT), (1, P.LILAC_DARK)])
     ball = doc.radial([(0, P.WHITE), (0.6, P.SKY_LIGHT), (1, P.SKY_DARK)], cx=0.35, cy=0.35, r=0.7)
-    pen = group(rect(-92, -13, 150, 26, 13, fill=body, **ST),
-                rect(50, -16, 22, 32, 5, fill="#d7dde8", **ST),
-                circle(84, 0, 15, fill=ball, **ST),
-                path("M-70,-5 L30,-5", stroke=P.WHITE, stroke_width=4, stroke_linecap="round", opacity=0.6),
-                path(rounded_star(-30, 3, 8, 4), fill=P.SUN),
-                transform=f"translate({num(w / 2 + 6)} {num(h / 2 + 2)}) rotate(-13)")
+    pen = group(rect(-184, -13, 150, 26, 13, fill=body, **ST),
+                rect(-38, -16, 24, 32, 5, fill="#d7dde8", **ST),
+                circle(0, 0, 13.5, fill=ball, stroke=P.OUTLINE, stroke_width=3),
+                path("M-162,-5 L-62,-5", stroke=P.WHITE, stroke_width=4, stroke_linecap="round", opacity=0.6),
+                path(rounded_star(-122, 3, 8, 4), fill=P.SUN),
+                transform=f"translate({num(bx)} {num(by)}) rotate(-13)")
     doc.add(pen)
 
 
 def steamer(doc):
-    """A little face steamer: a round tank, a curved neck and a cup that breathes steam."""
-    w, h = doc.width, doc.height
+    """A little face steamer: the finger holds its round tank, and a bendy neck carries the cup
+    the steam breathes from up to the point 175 above the finger, where the steam works."""
+    w = doc.width
     cx = w / 2
+    mx, my = _pt(doc, *STEAM_MOUTH)
+    _, fy = _pt(doc, 0, 0)
+    tank_top, tank_bottom = fy - 58, fy + 62
     body = doc.linear([(0, P.WHITE), (1, P.SKY_LIGHT)])
-    doc.add(soft_shadow(doc, cx, h - 8, w * 0.4, 6, opacity=0.3, blur=3))
-    doc.add(path(f"M{num(cx - 52)},{num(h - 10)} Q{num(cx - 58)},{num(h - 80)} {num(cx)},{num(h - 84)} "
-                 f"Q{num(cx + 58)},{num(h - 80)} {num(cx + 52)},{num(h - 10)} Z", fill=body, **ST))
-    doc.add(ellipse(cx, h - 46, 22, 16, fill=P.SKY, stroke=P.OUTLINE, stroke_width=3))
-    doc.add(path(f"M{num(cx)},{num(h - 82)} C{num(cx)},{num(h * 0.45)} {num(cx + 10)},{num(h * 0.4)} {num(cx + 4)},"
-                 f"{num(h * 0.3)}", fill="none", stroke=P.OUTLINE, stroke_width=18, stroke_linecap="round"))
-    doc.add(path(f"M{num(cx)},{num(h - 82)} C{num(cx)},{num(h * 0.45)} {num(cx + 10)},{num(h * 0.4)} {num(cx + 4)},"
-                 f"{num(h * 0.3)}", fill="none", stroke="#d7dde8", stroke_width=10, stroke_linecap="round"))
-    doc.add(path(f"M{num(cx - 30)},{num(h * 0.2)} L{num(cx + 34)},{num(h * 0.2)} L{num(cx + 14)},{num(h * 0.32)} "
-                 f"L{num(cx - 8)},{num(h * 0.32)} Z", fill=P.MINT, **ST))
-    for k, x in enumerate((cx - 18, cx + 4, cx + 24)):
-        doc.add(path(f"M{num(x)},{num(h * 0.17)} C{num(x - 12)},{num(h * 0.12)} {num(x + 12)},{num(h * 0.08)} "
-                     f"{num(x)},{num(h * 0.02 + 4 * k)}", fill="none", stroke=P.SKY_DARK, stroke_width=5,
+    doc.add(soft_shadow(doc, cx, tank_bottom + 38, w * 0.42, 6, opacity=0.3, blur=3))
+    doc.add(path(f"M{num(cx - 56)},{num(tank_bottom + 38)} L{num(cx - 44)},{num(tank_bottom + 6)} "
+                 f"L{num(cx + 44)},{num(tank_bottom + 6)} L{num(cx + 56)},{num(tank_bottom + 38)} Z",
+                 fill=P.LILAC, **ST))
+    neck = f"M{num(cx)},{num(tank_top + 10)} C{num(cx - 4)},{num(tank_top - 40)} {num(mx + 10)},{num(my + 70)} " \
+           f"{num(mx)},{num(my + 30)}"
+    doc.add(path(neck, fill="none", stroke=P.OUTLINE, stroke_width=22, stroke_linecap="round"))
+    doc.add(path(neck, fill="none", stroke="#d7dde8", stroke_width=13, stroke_linecap="round"))
+    doc.add(path(neck, fill="none", stroke=P.WHITE, stroke_width=13, stroke_dasharray="3 9", opacity=0.9))
+    doc.add(path(f"M{num(cx - 54)},{num(tank_bottom + 8)} Q{num(cx - 60)},{num(tank_top)} {num(cx)},{num(tank_top)} "
+                 f"Q{num(cx + 60)},{num(tank_top)} {num(cx + 54)},{num(tank_bottom + 8)} Z", fill=body, **ST))
+    doc.add(ellipse(cx, fy + 12, 26, 30, fill=P.SKY, stroke=P.OUTLINE, stroke_width=3))
+    doc.add(path(f"M{num(cx - 24)},{num(fy + 10)} Q{num(cx - 12)},{num(fy + 2)} {num(cx)},{num(fy + 10)} "
+                 f"Q{num(cx + 12)},{num(fy + 18)} {num(cx + 24)},{num(fy + 10)}", fill="none", stroke=P.WHITE,
+                 stroke_width=3, opacity=0.8))
+    doc.add(path(heart(cx, fy - 32, 18), fill=P.PINK, stroke=P.OUTLINE, stroke_width=2.5))
+    doc.add(path(f"M{num(cx - 40)},{num(fy - 20)} Q{num(cx - 42)},{num(tank_top + 10)} {num(cx - 18)},"
+                 f"{num(tank_top + 6)}", fill="none", stroke=P.WHITE, stroke_width=5, stroke_linecap="round",
+                 opacity=0.8))
+    doc.add(path(f"M{num(mx - 26)},{num(my)} L{num(mx + 26)},{num(my)} L{num(mx + 9)},{num(my + 32)} "
+                 f"L{num(mx - 9)},{num(my + 32)} Z", fill=P.MINT, **ST))
+    doc.add(ellipse(mx, my, 26, 6, fill="#e9fff8", **ST))
+    for k, x in enumerate((mx - 14, mx, mx + 14)):
+        doc.add(path(f"M{num(x)},{num(my - 8)} C{num(x - 8)},{num(my - 12)} {num(x + 8)},{num(my - 18)} "
+                     f"{num(x)},{num(my - 24 + 2 * (k % 2))}", fill="none", stroke=P.SKY_DARK, stroke_width=4,
                      stroke_linecap="round", opacity=0.7))
 
 
@@ -391,24 +505,27 @@ def mask_jar(doc):
 # --- the table of recipes ----------------------------------------------------------
 
 def _tool_table():
+    # An icon under a piece that stands on it (a brush in its bowl, the pads on their plate)
+    # is a larger picture, so that its box, which the finger picks it up by, covers the
+    # piece too; its own drawing stays where it stood (the inset).
     table = {
-        "Tool_1.png": foam_bowl,
+        "Tool_1.png": inset(0, 59, 130, 100, foam_bowl),
         "Tool_sub_1.png": foam_brush,
         "Tool_2.png": hand_shower("sky"),
-        "Tool_3.png": mask_bowl,
+        "Tool_3.png": inset(20, 23, 130, 100, mask_bowl),
         "Tool_sub_2.png": mask_brush,
-        "Tool_4.png": pad_plate,
+        "Tool_4.png": inset(0, 15, 170, 90, pad_plate),
         "Tool_sub_3.png": cucumber,
         "Tool_sub_4.png": cucumber,
         "Tool_5.png": hand_shower("pink"),
-        "Tool_6.png": tweezers(False),
-        "pluker_1.png": tweezers(False),
-        "pluker_2.png": tweezers(True),
+        "Tool_6.png": tweezers(False, carried=False),
+        "pluker_1.png": tweezers(False, carried=True),
+        "pluker_2.png": tweezers(True, carried=True),
         "Tool_7.png": cream_tube,
         "Tool_8.png": eye_roller,
         "Tool_9.png": steamer,
         "Tool_10.png": sponge,
-        "Tool_11.png": mask_jar,
+        "Tool_11.png": inset(65, 25, 130, 100, mask_jar),
         "Tool_sub_5.png": mask_spatula,
         "Tool_12.png": hand_shower("mint"),
     }

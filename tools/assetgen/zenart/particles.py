@@ -115,22 +115,26 @@ DEFINITIONS = {
         maxParticles=14, duration=0.1, particleLifespan=0.45, particleLifespanVariance=0.1, speed=70.0,
         speedVariance=25.0, angleVariance=180.0, startParticleSize=26.0, startParticleSizeVariance=8.0,
         finishParticleSize=4.0, rotationStartVariance=90.0, emissionRate=140.0),
-    # Water falling from the shower head in a narrow fan.
+    # The shower's water. The screens pour it from 175 above the finger, where the shower's
+    # head has its spout, and rinse round the point 125 left of the finger: the drops leave
+    # the spout down and to the left, tipped along their way, and land on that point as
+    # they run out (0.5 s under gravity: 125 across and 174 down), spreading a little.
     "shower.plist": _definition(
         "particle_drop.png", NORMAL,
-        [(0.7, 0.88, 1, 0.85), (0.1, 0.06, 0, 0.1), (0.75, 0.9, 1, 0.0), (0.05, 0.05, 0, 0)],
-        maxParticles=120, particleLifespan=0.8, particleLifespanVariance=0.15, speed=420.0, speedVariance=60.0,
-        angle=270.0, angleVariance=9.0, gravityy=-300.0, sourcePositionVariancex=14.0,
-        startParticleSize=18.0, startParticleSizeVariance=5.0, finishParticleSize=14.0,
-        finishParticleSizeVariance=4.0),
-    # Warm steam: soft puffs rising slowly, swaying and fading out.
+        [(0.5, 0.78, 1, 0.95), (0.1, 0.06, 0, 0.05), (0.6, 0.84, 1, 0.7), (0.05, 0.05, 0, 0.1)],
+        maxParticles=100, particleLifespan=0.5, particleLifespanVariance=0.03, speed=379.0, speedVariance=16.0,
+        angle=228.8, angleVariance=5.0, gravityy=-250.0, sourcePositionVariancex=9.0,
+        sourcePositionVariancey=6.0, startParticleSize=15.0, startParticleSizeVariance=4.0,
+        finishParticleSize=22.0, finishParticleSizeVariance=4.0, rotationStart=41.0, rotationEnd=31.0),
+    # Warm steam: soft puffs rising slowly out of the steamer's cup, which the screen holds
+    # 175 above the finger, swaying and growing as they fade out.
     "steamWave.plist": _definition(
         "particle_soft.png", NORMAL,
-        [(1, 1, 1, 0.35), (0, 0, 0, 0.1), (1, 1, 1, 0.0), (0, 0, 0, 0)],
-        maxParticles=40, particleLifespan=2.6, particleLifespanVariance=0.6, speed=45.0, speedVariance=15.0,
-        angleVariance=14.0, gravityx=6.0, gravityy=10.0, sourcePositionVariancex=90.0,
-        sourcePositionVariancey=10.0, startParticleSize=60.0, startParticleSizeVariance=20.0,
-        finishParticleSize=150.0, finishParticleSizeVariance=40.0, tangentialAccelVariance=12.0),
+        [(1, 1, 1, 0.5), (0, 0, 0, 0.1), (1, 1, 1, 0.0), (0, 0, 0, 0)],
+        maxParticles=32, particleLifespan=2.2, particleLifespanVariance=0.5, speed=42.0, speedVariance=12.0,
+        angleVariance=10.0, gravityx=5.0, gravityy=8.0, sourcePositionVariancex=10.0,
+        sourcePositionVariancey=3.0, startParticleSize=28.0, startParticleSizeVariance=6.0,
+        finishParticleSize=110.0, finishParticleSizeVariance=30.0, tangentialAccelVariance=10.0),
 }
 
 
