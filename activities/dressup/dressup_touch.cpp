@@ -1,5 +1,6 @@
 // Touch handling of the dress-up screen: a tap in the open strip's window puts the
-// tapped item on the girl; any other touch end that lands on another tab opens it.
+// tapped item on the girl; a tap on the open strip's more-this-way mark slides the strip
+// one screenful; any other touch end that lands on another tab opens it.
 #include "activities/dressup/dressup_view.h"
 #include "activities/dressup/wardrobe.h"
 #include "engine/core/action/action.h"
@@ -32,6 +33,7 @@ void Dressup_view::touchesEnded(const screens::TouchList& touches) {
         if (const auto item = open.firstThumbAt(world, kit::OffsetAxes::XY)) putOn(*item);
         return;
     }
+    if (kit::isTap(touchStartPoint, p) && open.view() != nullptr && open.view()->tapMarks(world)) return;
     for (int t = 0; t < kTabCount; ++t) {
         if (t != selectedScroll && hits(categoryTabs[t], p)) switchTab(t);
     }

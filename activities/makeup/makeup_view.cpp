@@ -4,8 +4,10 @@
 
 #include "activities/makeup/categories.h"
 #include "engine/core/action/action.h"
+#include "engine/core/app/director.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
+#include "engine/core/input/events.h"
 #include "engine/core/scene/particles.h"
 #include "engine/core/scene/scroll_view.h"
 #include "engine/core/scene/sprite.h"
@@ -26,6 +28,12 @@ const kit::StripLayout kThumbStrip{30, 1.2f, 4, 600, 0.7f, 0.075f, {130, 600}};
 constexpr float kIconSpacing = 350;
 constexpr float kIconStripWidth = 2800;
 
+// The icon bar's arrows, in its window (panel units): 60 across, one at each end, level
+// with the icons; the left one 4 in, where the screen's edge cuts the window.
+const kit::StripMarks kBarArrows{"LevelDone_next.png", {4, 50, 60, 60}, {708, 50, 60, 60}};
+
+constexpr const char* kIdleKey = "idleGlide";
+
 ze::Vec2 categoryPoint(int c) { return designPoint(makeup::category(c).layerPoint); }
 
 }  // namespace
@@ -45,6 +53,9 @@ bool Makeup_View::init() {
 
     selectionParticle = kit::addChoiceSparkle(this);
     settingsPanel = SettingPanel::addTo(this);
+
+    idleSince = ze::Engine::get().director().totalTime();
+    schedule([this] { watchIdle(); }, 0, kIdleKey);
     return true;
 }
 
@@ -61,7 +72,7 @@ void Makeup_View::Create_Character() {
 
 void Makeup_View::Create_Main_Down_Scrolllayer() {
     if (bottomPanel == nullptr) return;
-    mainDownScroll = ze::ScrollView::create();
+    mainDownScroll = kit::StripView::create({768, 170});
     if (mainDownScroll == nullptr) return;
     bottomPanel->addChild(mainDownScroll);
     // Panel units, not design points: the panel's own scale applies to them.
@@ -78,6 +89,7 @@ void Makeup_View::Create_Main_Down_Scrolllayer() {
     }
     const float iconHeight = toolIcons[1] != nullptr ? toolIcons[1]->contentSize().height : 0;
     mainDownScroll->setInnerSize({kIconStripWidth, iconHeight});
+    mainDownScroll->setMarks(kBarArrows);
 }
 
 void Makeup_View::Create_All_Thumb_Scrolllayer() {
@@ -97,16 +109,48 @@ void Makeup_View::Hide_Thumb_Scrolllayer() { thumbScrolls[selectedScroll].close(
 
 void Makeup_View::Show_Selected_Thumb_Scrolllayer() { thumbScrolls[selectedScroll].open(0.3f); }
 
-void Makeup_View::touchesBegan(const screens::TouchList& touches) { touchStartPoint = lastTouch(touches); }
+void Makeup_View::touchesBegan(const screens::TouchList& touches) {
+    touchStartPoint = lastTouch(touches);
+    // A finger anywhere stops the idle glide where it is; the touch goes on as usual.
+    if (mainDownScroll != nullptr && mainDownScroll->isPeeking()) {
+        mainDownScroll->stopScrolling();
+        glideStopped = true;
+    }
+}
 
 void Makeup_View::touchesMoved(const screens::TouchList& touches) { screens::logTouchMove(lastTouch(touches)); }
 
 void Makeup_View::touchesEnded(const screens::TouchList& touches) {
     const ze::Vec2 point = lastTouch(touches);
-    if (!kit::isTap(touchStartPoint, point)) return;
-    const ze::Vec2 world = convertToWorldSpace(point);
-    tapCategoryIcons(world);
-    tapThumbnails(world);
+    if (kit::isTap(touchStartPoint, point)) {
+        const ze::Vec2 world = convertToWorldSpace(point);
+        // A shown arrow takes the tap; the icons and thumbnails under no arrow take it as ever.
+        kit::StripView* strip = thumbScrolls[selectedScroll].view();
+        const bool slid = (mainDownScroll != nullptr && mainDownScroll->tapMarks(world)) ||
+                          (strip != nullptr && strip->tapMarks(world));
+        if (!slid) {
+            tapCategoryIcons(world);
+            tapThumbnails(world);
+        }
+    }
+    // A bar stopped mid-glide comes to rest on whole icons (a drag of it settles itself).
+    if (glideStopped && mainDownScroll != nullptr) mainDownScroll->settle();
+    glideStopped = false;
+}
+
+void Makeup_View::watchIdle() {
+    ze::Director& director = ze::Engine::get().director();
+    const double now = director.totalTime();
+    const bool busy = director.isInTransition() || director.eventDispatcher().activeTouchCount() > 0 ||
+                      mainDownScroll == nullptr || !mainDownScroll->isAtRest();
+    if (busy) {
+        idleSince = now;
+        return;
+    }
+    if (now - idleSince + 1e-6 < kIdleSeconds) return;
+    idleSince = now;
+    if (!mainDownScroll->peek(kIdleGlideShare * mainDownScroll->viewSize().width, kIdleGlideSeconds)) return;
+    if (++idleGlides >= kIdleGlides) unschedule(kIdleKey);
 }
 
 void Makeup_View::tapCategoryIcons(ze::Vec2 world) {

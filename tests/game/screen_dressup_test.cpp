@@ -350,6 +350,40 @@ TEST_F(DressupTest, NothingOfTheScreenActsAfterItLeaves) {
     EXPECT_TRUE(screenLog(traceLines()).empty());
 }
 
+// The wardrobe's strips are the kit's strip views: a swipe ends on whole thumbnails, and
+// the open strip's mark below (or above) its window shows more lies there and slides it.
+TEST_F(DressupTest, SwipesEndOnWholeThumbnailsAndTheMarksSlideTheOpenStrip) {
+    openSettled();
+    auto* view = dynamic_cast<kit::StripView*>(strips[0]);
+    ASSERT_NE(view, nullptr);
+    const ze::Vec2 mid = view->convertToWorldSpace({55, 300});
+    struct Case {
+        float dragUp, rest;  // the window's start after (400 shows the top, thumbnails 100 high)
+    } const cases[] = {{30, 400}, {130, 300}, {260, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dragUp);
+        view->setContentOffset({0, -400});
+        const ze::Vec2 end = mid + ze::Vec2(0, c.dragUp);
+        play("down " + at(mid) + "\nmove " + at(end) + "\nwait 0.5\nup " + at(end) + "\nwait 0.5");
+        EXPECT_FLOAT_EQ(view->windowStart(), c.rest);
+    }
+    const ze::Vec2 below = view->convertToWorldSpace({55, -32}), above = view->convertToWorldSpace({55, 632});
+    EXPECT_TRUE(view->markShown(kit::StripEnd::Low));
+    EXPECT_TRUE(view->markShown(kit::StripEnd::High));
+    clearTrace();
+    tapAt(below);
+    play("wait 0.5");
+    EXPECT_FLOAT_EQ(view->windowStart(), 0);
+    EXPECT_FALSE(view->markShown(kit::StripEnd::Low));
+    tapAt(centreOf(thumb(0, 0)));
+    play("wait 0.5");
+    tapAt(above);
+    play("wait 0.5");
+    EXPECT_FLOAT_EQ(view->windowStart(), 400);
+    // Only the thumbnail chose: the marks chose nothing.
+    EXPECT_EQ(screenLog(traceLines()), (std::vector<std::string>{"Touch=0", "selectedScroll : 1", "P3_char_item_1_1.png"}));
+}
+
 // Pictures missing from the pack (the side panel, a tab, a thumbnail and two of the
 // girl's layers): each is reported once, the wardrobe is built all the same, the tab
 // and the thumbnail still answer, and the settings panel still leads out.

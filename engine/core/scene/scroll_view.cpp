@@ -20,6 +20,9 @@ constexpr float kMinFlingSpeed = 40.0f;
 // Seconds over which the release velocity follows the finger.
 constexpr float kVelocitySmoothing = 0.04f;
 
+// The share of a scrollTo glide done at time fraction t: eased in and out.
+float eased(float t) { return t * t * (3 - 2 * t); }
+
 bool shownOnScreen(const Node* node) {
     for (const Node* n = node; n; n = n->parent())
         if (!n->isVisible()) return false;
@@ -72,11 +75,29 @@ Size ScrollView::innerSize() const { return container_->contentSize(); }
 
 // Taken as given, also outside the scrolling range: callers align a short column's top with the window's.
 void ScrollView::setContentOffset(Vec2 offset) {
-    velocity_ = {};
+    stopScrolling();
     container_->setPosition(offset);
 }
 
 Vec2 ScrollView::contentOffset() const { return container_->position(); }
+
+void ScrollView::scrollTo(Vec2 offset, float seconds, std::function<void()> arrived) {
+    velocity_ = {};
+    glide_ = Glide{true, contentOffset(), offset, std::max(seconds, 0.0f), 0, std::move(arrived)};
+}
+
+void ScrollView::stopScrolling() {
+    velocity_ = {};
+    glide_ = {};
+}
+
+bool ScrollView::isAtRest() const { return !dragging_ && !glide_.active && velocity_ == Vec2{}; }
+
+void ScrollView::cameToRest() {
+    if (!onRest_ || !isRunning()) return;
+    const std::function<void()> fn = onRest_;  // the call may set another
+    fn();
+}
 
 void ScrollView::addChild(Node* child, int localZOrder, int tag) {
     if (container_)
@@ -106,7 +127,7 @@ void ScrollView::onEnter() {
         touchId_ = t.id;
         lastTouch_ = *p;
         dragSinceFrame_ = {};
-        velocity_ = {};  // a finger on a gliding strip stops it
+        stopScrolling();  // a finger on a gliding strip stops it where it is
         return true;
     };
     auto follow = [this](Touch& t) {
@@ -132,12 +153,15 @@ void ScrollView::onEnter() {
         dragging_ = false;
         touchId_ = -1;
         if (velocity_.length() < kMinFlingSpeed) velocity_ = {};
+        if (velocity_ == Vec2{}) cameToRest();
     };
     h.cancelled = [this](Touch& t) {
         if (t.id != touchId_) return;
+        const bool wasDragging = dragging_;
         dragging_ = false;
         touchId_ = -1;
         velocity_ = {};
+        if (wasDragging) cameToRest();
     };
     listener_ = Engine::get().director().eventDispatcher().addTouchOneByOne(this, std::move(h), false);
     scheduleUpdate();
@@ -149,7 +173,7 @@ void ScrollView::onExit() {
     unscheduleUpdate();
     dragging_ = false;
     touchId_ = -1;
-    velocity_ = {};
+    stopScrolling();
     Node::onExit();
 }
 
@@ -160,6 +184,17 @@ void ScrollView::update(float dt) {
         const float follow = 1 - std::exp(-dt / kVelocitySmoothing);
         velocity_ = velocity_ + (dragSinceFrame_ * (1 / dt) - velocity_) * follow;
         dragSinceFrame_ = {};
+        return;
+    }
+    if (glide_.active) {
+        glide_.elapsed += dt;
+        const float t = glide_.seconds > 0 ? std::min(glide_.elapsed / glide_.seconds, 1.0f) : 1.0f;
+        container_->setPosition(glide_.from + (glide_.to - glide_.from) * eased(t));
+        if (t < 1) return;
+        container_->setPosition(glide_.to);
+        const std::function<void()> arrived = std::move(glide_.arrived);
+        glide_ = {};
+        if (arrived) arrived();
         return;
     }
     if (velocity_ == Vec2{}) return;
@@ -175,6 +210,7 @@ void ScrollView::update(float dt) {
     container_->setPosition(bounded);
     velocity_ = velocity_ * std::exp(-kDecay * dt);
     if (velocity_.length() < kStopSpeed) velocity_ = {};
+    if (velocity_ == Vec2{}) cameToRest();
 }
 
 }  // namespace ze

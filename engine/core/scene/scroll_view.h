@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/input/events.h"
 #include "engine/core/scene/node.h"
 
@@ -7,7 +9,8 @@ namespace ze {
 // A clipped scroll container. Its position is the lower-left corner of its
 // window in the parent; children live in the content, whose lower-left corner
 // sits at contentOffset() from the window's lower-left corner. Dragging scrolls
-// it, with inertia and bounded by the content; it consumes no touches.
+// it, with inertia and bounded by the content; it consumes no touches. The game can
+// also move the content itself (scrollTo) and hear when a drag has come to rest.
 // As a node, its content size is its window: viewSize() and contentSize() agree,
 // whichever pointer sets them. The scrolled content has a size of its own, innerSize().
 class ScrollView : public Node {
@@ -27,8 +30,25 @@ public:
     Size contentSize() const = delete;
     void setDirection(Direction d) { direction_ = d; }
     [[nodiscard]] Direction direction() const { return direction_; }
+    // Also stops a glide of scrollTo and the inertia.
     void setContentOffset(Vec2 offset);
     [[nodiscard]] Vec2 contentOffset() const;
+
+    // Moves the content to `offset` in `seconds`, easing in and out, then calls `arrived`
+    // (when given) from that frame's update. Taken as given, like setContentOffset. A
+    // finger put on the window, setContentOffset, stopScrolling or another scrollTo stops
+    // it where it is, and `arrived` is then not called. 0 seconds: there on the next frame.
+    void scrollTo(Vec2 offset, float seconds, std::function<void()> arrived = {});
+    // Stops a scrollTo glide and the inertia where they are.
+    void stopScrolling();
+    [[nodiscard]] bool isDragging() const { return dragging_; }
+    [[nodiscard]] bool isScrollingTo() const { return glide_.active; }
+    // No finger drags it, no inertia and no scrollTo moves it.
+    [[nodiscard]] bool isAtRest() const;
+    // Called each time a drag comes to rest: when its finger lifts (or is taken away)
+    // without a fling, or else when the fling's inertia has died out. The call belongs to
+    // the node: it is never made after the node has left the scene.
+    void setOnRest(std::function<void()> fn) { onRest_ = std::move(fn); }
     [[nodiscard]] Node* container() const { return container_; }
 
     // Children added to the scroll view go into its content.
@@ -52,6 +72,16 @@ private:
     Vec2 lastTouch_;
     Vec2 dragSinceFrame_;  // finger travel since the last update, for the release velocity
     Vec2 velocity_;
+    struct Glide {
+        bool active = false;
+        Vec2 from, to;
+        float seconds = 0, elapsed = 0;
+        std::function<void()> arrived;
+    };
+    Glide glide_;
+    std::function<void()> onRest_;
+
+    void cameToRest();
 };
 
 }  // namespace ze
