@@ -1,18 +1,22 @@
 #include "engine/headless/headless_runtime.h"
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "engine/core/app/application.h"
 #include "engine/core/app/engine.h"
 #include "engine/core/app/frame_stats.h"
 #include "engine/core/app/startup_phases.h"
+#include "engine/core/base/bounded_file.h"
 #include "engine/core/render/renderer.h"
 #include "engine/headless/script_host.h"
 #include "engine/headless/script_runner.h"
 
 namespace ze {
 namespace {
+
+// No script comes near this; a larger file (or /dev/zero) is refused from its size, unread.
+constexpr uint64_t kMaxScriptBytes = 16u << 20;
 
 std::optional<Script> loadScript(const std::string& file, const HostCallbacks& callbacks,
                                  const HostArgumentChecks& checks, std::ostream& err) {
@@ -21,11 +25,26 @@ std::optional<Script> loadScript(const std::string& file, const HostCallbacks& c
         err << file << ": is a directory, not a script; give --script the path of a script file\n";
         return std::nullopt;
     }
-    std::ifstream in(file);
-    if (!in) {
-        err << file << ": cannot read the script; check the path given to --script\n";
-        return std::nullopt;
+    // Read as the settings are: a FIFO is not waited on, a device is not read without end.
+    BoundedFile text = readBoundedFile(file, kMaxScriptBytes);
+    switch (text.status) {
+        case BoundedFile::Status::Read: break;
+        case BoundedFile::Status::Absent:
+            err << file << ": cannot read the script; check the path given to --script\n";
+            return std::nullopt;
+        case BoundedFile::Status::Unreadable:
+            err << file << ": cannot read the script (" << text.error << "); check the path given to --script\n";
+            return std::nullopt;
+        case BoundedFile::Status::NotRegular:
+            err << file << ": is not a regular file (a device or a pipe), not a script; give --script the path of a "
+                           "script file\n";
+            return std::nullopt;
+        case BoundedFile::Status::TooLarge:
+            err << file << ": is larger than " << byteCount(kMaxScriptBytes)
+                << ", more than a script may be; give --script the path of a script file\n";
+            return std::nullopt;
     }
+    std::istringstream in(std::move(text.bytes));
     std::string error;
     auto script = parseScript(in, file, callbacks, checks, &error);
     if (!script) err << error << '\n';

@@ -2,7 +2,9 @@
 """Checks a built pack against the manifest: every file is there; every picture
 is a whole PNG of the listed size; every particle definition is a property list
 with the keys the engine reads and a texture of the pack; every sound is a
-non-empty MP3. Prints one line per problem; exit status 1 when there is any."""
+non-empty MP3; the pack's own manifest (pack-manifest.txt, what the engine checks
+each file against) gives every file's length, checksum and size as they are.
+Prints one line per problem; exit status 1 when there is any."""
 import argparse
 import os
 import struct
@@ -129,10 +131,51 @@ def mp3_problem(data):
     return None
 
 
+PACK_MANIFEST = "pack-manifest.txt"
+
+
+def read_pack_manifest(pack_dir):
+    """NAME -> (length, crc, size) of the pack manifest's lines; None when the pack has none."""
+    path = os.path.join(pack_dir, PACK_MANIFEST)
+    if not os.path.isfile(path):
+        return None
+    lines = {}
+    with open(path, encoding="utf-8") as f:
+        for raw in f:
+            line = raw.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            if len(fields) != 4:
+                lines[fields[0]] = None
+                continue
+            name, length, crc, size = fields
+            lines[name] = (length, crc, size)
+    return lines
+
+
+def pack_line_problem(line, data, kind, size):
+    """None when the pack manifest's line gives the file as it is, else what differs."""
+    if line is None:
+        return f"no well-formed line in {PACK_MANIFEST} (NAME, LENGTH, CHECKSUM, SIZE)"
+    length, crc, listed = line
+    if length != str(len(data)):
+        return f"{PACK_MANIFEST} gives length {length}, the file holds {len(data)} bytes"
+    if crc != f"{zlib.crc32(data):08x}":
+        return f"{PACK_MANIFEST} gives checksum {crc}, the file's is {zlib.crc32(data):08x}"
+    wanted = f"{size[0]}x{size[1]}" if kind == "image" else "-"
+    if listed != wanted:
+        return f"{PACK_MANIFEST} gives size {listed}, the manifest says {wanted}"
+    return None
+
+
 def check(manifest_path, pack_dir):
     entries = read_manifest(manifest_path)
     images = {name for kind, name, _ in entries if kind == "image"}
     problems = []
+    pack_lines = read_pack_manifest(pack_dir)
+    if pack_lines is None:
+        problems.append(f"{PACK_MANIFEST}: missing from the pack")
     for kind, name, size in entries:
         path = os.path.join(pack_dir, name)
         if not os.path.isfile(path):
@@ -146,6 +189,9 @@ def check(manifest_path, pack_dir):
             found = plist_problems(data, images)
         else:
             found = [mp3_problem(data)]
+        if pack_lines is not None:
+            found.append(pack_line_problem(pack_lines.get(name, None), data, kind, size)
+                         if name in pack_lines else f"not listed in {PACK_MANIFEST}")
         problems += [f"{name}: {p}" for p in found if p]
     return problems
 

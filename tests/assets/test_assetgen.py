@@ -61,6 +61,28 @@ class GeneratorTest(unittest.TestCase):
         made, _ = build.build(MANIFEST, pack, only=SAMPLE, log=quiet)
         self.assertEqual(sorted(made), ["pimple.plist", "setting_1.png"])
 
+    def test_pack_manifest_gives_each_file_and_a_file_changed_on_disk_is_made_again(self):
+        import zlib
+        pack = self.pack("p")
+        build.build(MANIFEST, pack, only=SAMPLE, log=quiet)
+        sizes = {e.name: e.size for e in manifest.load(MANIFEST)}
+
+        def lines():
+            return build.load_pack_manifest(pack)
+        for name, data in self.read_all(pack).items():
+            with self.subTest(name):
+                size = "x".join(map(str, sizes[name])) if sizes[name] else "-"
+                self.assertEqual(lines()[name], f"{name}\t{len(data)}\t{zlib.crc32(data):08x}\t{size}")
+        target = os.path.join(pack, "pimple.plist")
+        with open(target, "rb") as f:
+            good = f.read()
+        with open(target, "wb") as f:
+            f.write(good[:-1] + bytes([good[-1] ^ 1]))
+        made, _ = build.build(MANIFEST, pack, only=SAMPLE, log=quiet)
+        self.assertEqual(made, ["pimple.plist"])
+        with open(target, "rb") as f:
+            self.assertEqual(f.read(), good)
+
     def test_manifest_and_recipes_must_agree(self):
         extra = self.pack("manifest.txt")
         with open(MANIFEST) as f:

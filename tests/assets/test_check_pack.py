@@ -33,8 +33,18 @@ MANIFEST = "image 3x2 dot.png\nplist - glow.plist\nsound - tap button.mp3\n"
 GOOD = {"dot.png": png_bytes(3, 2), "glow.plist": plist_bytes(), "tap button.mp3": MP3}
 
 
+SIZES = {"dot.png": "3x2", "glow.plist": "-", "tap button.mp3": "-"}
+
+
+def pack_manifest(files, sizes=SIZES):
+    """The generator's pack manifest for these files, as they are."""
+    return "# pack\n" + "".join(f"{name}\t{len(data)}\t{zlib.crc32(data):08x}\t{sizes[name]}\n"
+                                for name, data in files.items())
+
+
 class CheckPackTest(unittest.TestCase):
-    def check(self, files):
+    def check(self, files, pack_text=None):
+        """Checks a pack of these files; its pack manifest describes them as written unless given."""
         with tempfile.TemporaryDirectory() as pack:
             manifest = os.path.join(pack, "manifest.txt")
             with open(manifest, "w") as f:
@@ -42,6 +52,9 @@ class CheckPackTest(unittest.TestCase):
             for name, data in files.items():
                 with open(os.path.join(pack, name), "wb") as f:
                     f.write(data)
+            if pack_text is not False:
+                with open(os.path.join(pack, check_pack.PACK_MANIFEST), "w") as f:
+                    f.write(pack_manifest(files) if pack_text is None else pack_text)
             return check_pack.check(manifest, pack)
 
     def test_good_pack_passes(self):
@@ -74,6 +87,24 @@ class CheckPackTest(unittest.TestCase):
                     files[name] = data
                 problems = self.check(files)
                 self.assertEqual(len(problems), 1, problems)
+                self.assertTrue(problems[0].startswith(name + ":"), problems)
+                self.assertIn(expected, problems[0])
+
+    def test_files_that_differ_from_the_pack_manifest_are_caught(self):
+        changed = dict(GOOD, **{"glow.plist": plist_bytes({"speed": "<real>0.6</real>"})})
+        cases = [
+            ("no pack manifest", GOOD, False, "pack-manifest.txt", "missing from the pack"),
+            ("a file changed since", GOOD, pack_manifest(changed), "glow.plist", "gives checksum"),
+            ("a file cut short", dict(GOOD, **{"tap button.mp3": MP3[:-1]}), pack_manifest(GOOD), "tap button.mp3",
+             "gives length 1504, the file holds 1503 bytes"),
+            ("another size", GOOD, pack_manifest(GOOD, dict(SIZES, **{"dot.png": "2x3"})), "dot.png",
+             "gives size 2x3, the manifest says 3x2"),
+            ("a file left out", GOOD, pack_manifest({"dot.png": GOOD["dot.png"]}), "glow.plist", "not listed"),
+        ]
+        for label, files, pack_text, name, expected in cases:
+            with self.subTest(label):
+                problems = self.check(files, pack_text)
+                self.assertTrue(problems, problems)
                 self.assertTrue(problems[0].startswith(name + ":"), problems)
                 self.assertIn(expected, problems[0])
 

@@ -7,7 +7,7 @@
 set -uo pipefail
 build=$1 seconds=$2 jobs=${3:-4}
 here=$(cd "$(dirname "$0")" && pwd)
-targets=(store_reader plist_reader script_parser modified_utf8)
+targets=(store_reader plist_reader script_parser pack_manifest modified_utf8)
 mkdir -p "$build/crashes"
 pids=()
 for t in "${targets[@]}"; do

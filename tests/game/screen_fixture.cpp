@@ -75,6 +75,13 @@ void ScreenTest::usePackWithout(const std::vector<std::string>& missing) {
     ze::Engine::get().files().setAssetDirectories({pack.string()});
 }
 
+void ScreenTest::usePackDamaged(const std::function<void(const std::filesystem::path& pack)>& damage) {
+    usePackWithout({});
+    const std::filesystem::path pack = dataDir / "pack";
+    damage(pack);
+    ze::Engine::get().files().setAssetDirectories({pack.string()});  // read afresh, the damage unknown
+}
+
 void ScreenTest::leaveThroughPanel() { play("tap 64 962\nwait 0.6\ntap 172 962\nwait 1.6"); }
 
 void ScreenTest::storeBeforeLaunch(const std::string& key, bool value) {

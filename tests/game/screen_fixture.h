@@ -43,6 +43,10 @@ protected:
     // From now on the game reads a copy of the pack without these files, as a damaged
     // install would leave it.
     void usePackWithout(const std::vector<std::string>& missing);
+    // From now on the game reads a copy of the whole pack in which `damage` has changed
+    // files (it is given the copy's folder); the copy's manifest still says what they
+    // should be, as a damaged install would leave it.
+    void usePackDamaged(const std::function<void(const std::filesystem::path& pack)>& damage);
     // An activity's way out: the settings panel's opener, then its level button, then
     // the half second and the cross-fade to the activity list.
     void leaveThroughPanel();

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/base/durable_file.h"
+#include "engine/core/services/pack_check.h"
 
 namespace ze {
 namespace {
@@ -85,6 +86,20 @@ bool decode(png_structp png, png_infop info, Image& out, PngErrors& errors) {
     return readRows(png, rows.data());
 }
 
+// The file's bytes, handed to libpng as it asks for them.
+struct ByteSource {
+    const png_byte* next;
+    size_t left;
+};
+
+void readFromBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* source = static_cast<ByteSource*>(png_get_io_ptr(png));
+    if (length > source->left) png_error(png, "the file ends early (cut short)");
+    std::memcpy(data, source->next, length);
+    source->next += length;
+    source->left -= length;
+}
+
 void appendToBuffer(png_structp png, png_bytep data, png_size_t length) {
     auto* buffer = static_cast<std::string*>(png_get_io_ptr(png));
     buffer->append(reinterpret_cast<const char*>(data), length);
@@ -157,8 +172,18 @@ void Image::unpremultiply() {
 }
 
 std::optional<Image> loadPng(const std::string& path, std::string* error) {
-    FilePtr file = openPng(path, error);
-    if (!file) return std::nullopt;
+    const PackFile file = readPackFile(path, kMaxPngFileBytes);
+    if (file.status != PackFile::Status::Read) {
+        setError(error, file.status == PackFile::Status::Damaged ? path + " is damaged (" + file.problem + ")"
+                                                                 : path + " " + file.problem);
+        return std::nullopt;
+    }
+    constexpr size_t kSignature = 8;
+    const auto* bytes = reinterpret_cast<const png_byte*>(file.bytes.data());
+    if (file.bytes.size() < kSignature || png_sig_cmp(bytes, 0, kSignature) != 0) {
+        setError(error, path + " is not a PNG file");
+        return std::nullopt;
+    }
     PngErrors errors;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, onPngError, onPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -167,8 +192,9 @@ std::optional<Image> loadPng(const std::string& path, std::string* error) {
         setError(error, "out of memory reading " + path);
         return std::nullopt;
     }
-    png_init_io(png, file.get());
-    png_set_sig_bytes(png, 8);
+    ByteSource source{bytes + kSignature, file.bytes.size() - kSignature};
+    png_set_read_fn(png, &source, readFromBytes);
+    png_set_sig_bytes(png, kSignature);
     Image image;
     const bool ok = decode(png, info, image, errors);
     png_destroy_read_struct(&png, &info, nullptr);

@@ -22,7 +22,12 @@ struct Image {
     [[nodiscard]] Image cropped(int x, int y, int w, int h) const;
 };
 
+// The largest PNG file read: room for the largest texture (4096 x 4096) stored
+// uncompressed, 64 MiB and a little. A larger file is refused from its size, unread.
+inline constexpr uint64_t kMaxPngFileBytes = 80u << 20;
 // Decodes any PNG (palette, grey, 16-bit, interlaced) to 8-bit RGBA, straight alpha.
+// The file is read whole as the pack's files are (readPackFile): within
+// kMaxPngFileBytes, and checked against its pack's manifest when that lists it.
 [[nodiscard]] std::optional<Image> loadPng(const std::string& path, std::string* error = nullptr);
 // Reads only the header: the size without decoding.
 [[nodiscard]] std::optional<std::pair<int, int>> pngSize(const std::string& path);

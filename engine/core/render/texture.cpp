@@ -4,8 +4,10 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/core/base/bounded_file.h"
 #include "engine/core/base/log.h"
 #include "engine/core/services/files.h"
+#include "engine/core/services/pack_check.h"
 
 namespace ze {
 namespace {
@@ -50,8 +52,13 @@ Texture::Texture(std::string name, Image straightPixels)
     traits_ = describePixels(pixels_);
 }
 
-Texture::Texture(std::string name, int width, int height, std::future<DecodedImage> pending)
-    : name_(std::move(name)), width_(width), height_(height), id_(nextTextureId()), pending_(std::move(pending)) {}
+Texture::Texture(std::string name, std::string path, int width, int height, std::future<DecodedImage> pending)
+    : name_(std::move(name)),
+      path_(std::move(path)),
+      width_(width),
+      height_(height),
+      id_(nextTextureId()),
+      pending_(std::move(pending)) {}
 
 void Texture::takeDecoded() const {
     DecodedImage decoded = pending_.get();
@@ -60,35 +67,70 @@ void Texture::takeDecoded() const {
         traits_ = std::move(decoded.traits);
         return;
     }
-    reportMissingAsset(name_);
-    notice("image %s cannot be decoded (%s); replace the file with a valid PNG", name_.c_str(),
-           decoded.error.c_str());
+    if (const auto damage = pack::damageOf(path_)) {
+        pack::reportDamage(name_, path_, *damage);
+    } else {
+        reportMissingAsset(name_);
+        notice("image %s cannot be decoded (%s); replace the file with a valid PNG", name_.c_str(),
+               decoded.error.c_str());
+    }
     pixels_ = premultiplied(checkerImage());
     traits_ = describePixels(pixels_);
 }
 
 TextureCache::TextureCache(FileLocator& files) : files_(files) {}
 
-std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
-    if (const auto it = textures_.find(file); it != textures_.end()) return it->second;
-    const auto path = files_.find(file);
-    const auto size = path ? pngSize(*path) : std::nullopt;
+bool TextureCache::refusedUnread(const std::string& file, const std::string& path,
+                                 const std::optional<std::pair<int, int>>& size) {
+    if (const auto entry = size ? pack::entryFor(path) : std::nullopt) {
+        // A whole, valid PNG of another size is as damaged as a broken one: the screens place it by its size.
+        if (const std::string problem = sizeDamage(*entry, size->first, size->second); !problem.empty()) {
+            pack::noteDamage(path, problem);
+            pack::reportDamage(file, path, problem);
+            return true;
+        }
+    }
+    // What the file's length tells is known before it is read, decoding ahead too.
+    const PackFile sized = readPackFile(path, kMaxPngFileBytes, PackReading::SizeOnly);
+    if (sized.status == PackFile::Status::Damaged) {
+        pack::reportDamage(file, path, sized.problem);
+        return true;
+    }
+    if (sized.status == PackFile::Status::TooLarge) {
+        if (files_.firstReportOf(file))
+            notice("image %s is %s, larger than the %s an image file may be; shown as a placeholder until it is "
+                   "made smaller",
+                   file.c_str(), byteCount(sized.size).c_str(), byteCount(kMaxPngFileBytes).c_str());
+        return true;
+    }
     if (size && (size->first > maxWidth_ || size->second > maxHeight_)) {
         // Refused before decoding: a 16384-pixel square alone takes a gigabyte.
         if (files_.firstReportOf(file))
             notice("image %s is %dx%d, larger than the largest texture (%dx%d); shown as a placeholder until it is "
                    "made smaller",
                    file.c_str(), size->first, size->second, maxWidth_, maxHeight_);
-        return nullptr;
+        return true;
     }
+    return false;
+}
+
+std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
+    if (const auto it = textures_.find(file); it != textures_.end()) return it->second;
+    const auto path = files_.find(file);
+    const auto size = path ? pngSize(*path) : std::nullopt;
+    if (path && refusedUnread(file, *path, size)) return nullptr;
     std::string error;
     if (decodeAhead_ && path && size) {
         if (!decoder_) decoder_ = std::make_unique<DecodeQueue>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
-        auto texture = std::make_shared<Texture>(file, size->first, size->second, decoder_->submit(*path));
+        auto texture = std::make_shared<Texture>(file, *path, size->first, size->second, decoder_->submit(*path));
         textures_.emplace(file, texture);
         return texture;
     }
     std::optional<Image> image = path ? loadPng(*path, &error) : std::nullopt;
+    if (const auto damage = !image && path ? pack::damageOf(*path) : std::nullopt) {
+        pack::reportDamage(file, *path, *damage);
+        return nullptr;
+    }
     if (!image) {
         if (files_.firstReportOf(file)) {
             reportMissingAsset(file);

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/render/decode_queue.h"
 #include "engine/core/render/image.h"
@@ -17,10 +19,10 @@ namespace ze {
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(std::string name, Image straightPixels);
-    // An image still being decoded: its size comes from the file's header and its
-    // pixels from a decoding thread, waited for on first use. An image that turns
-    // out broken is reported then and shows the placeholder.
-    Texture(std::string name, int width, int height, std::future<DecodedImage> pending);
+    // An image still being decoded (the file at path): its size comes from the file's
+    // header and its pixels from a decoding thread, waited for on first use. An image
+    // that turns out broken or damaged is reported then and shows the placeholder.
+    Texture(std::string name, std::string path, int width, int height, std::future<DecodedImage> pending);
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
@@ -62,6 +64,7 @@ private:
     void takeDecoded() const;
 
     std::string name_;
+    std::string path_;  // of the file being decoded
     int width_, height_;
     uint64_t id_;
     // Filled once by the decoding thread's result; until then pending_ holds it.
@@ -76,8 +79,10 @@ class TextureCache {
 public:
     explicit TextureCache(FileLocator& files);
     // The texture of an image file found by name, loaded once. A missing or broken
-    // file is reported once (asset missing "NAME") and gives nullptr; so does an
-    // image larger than the largest texture, in one line of its own.
+    // file is reported once (asset missing "NAME") and gives nullptr; so does a
+    // damaged one (asset damaged "NAME" (WHAT): not as its pack's manifest records
+    // it, in length, checksum or size), and an image larger than the largest texture
+    // or a file past kMaxPngFileBytes, in one line of its own.
     [[nodiscard]] std::shared_ptr<Texture> get(const std::string& file);
     // The renderer's largest texture; images are never taken above kLargestTextureSide.
     void limitTextureSize(int maxWidth, int maxHeight);
@@ -94,6 +99,12 @@ public:
     void setDecodeAhead(bool on) { decodeAhead_ = on; }
 
 private:
+    // True when the image is left out before its pixels are read (said once): its
+    // size or length is not as its pack's manifest says, its file is past
+    // kMaxPngFileBytes, or it is larger than the largest texture.
+    [[nodiscard]] bool refusedUnread(const std::string& file, const std::string& path,
+                                     const std::optional<std::pair<int, int>>& size);
+
     FileLocator& files_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::shared_ptr<Texture> placeholder_;

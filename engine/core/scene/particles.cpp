@@ -5,20 +5,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/core/app/engine.h"
+#include "engine/core/base/bounded_file.h"
 #include "engine/core/base/log.h"
 #include "engine/core/base/random.h"
 #include "engine/core/render/texture.h"
+#include "engine/core/services/pack_check.h"
 
 namespace ze {
 namespace {
 
 // Keeps a broken definition from asking for an absurd particle pool.
 constexpr int kMaxParticlesLimit = 10000;
+// A designer's definition is a few kilobytes; a larger file is refused from its size, unread.
+constexpr uint64_t kMaxDefinitionBytes = 1u << 20;
 constexpr float kPi = 3.14159265358979f;
 
 // GL blend factors as particle designers store them.
@@ -222,14 +224,6 @@ std::shared_ptr<Texture> softDot() {
     return texture;
 }
 
-std::optional<std::string> readTextFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Rounds half away from zero, as std::lround does for these non-negative values,
 // without its library call: four a particle, thousands a frame. A float's fraction
 // is exact, so the comparison decides as lround would.
@@ -293,14 +287,20 @@ bool ParticleSystem::init(const std::string& plistFile) {
     const auto path = files.find(plistFile);
     std::optional<ParticleDefinition> def;
     std::string problem;  // why the default sparkle shows instead, if it does
+    const std::string quotedName = "\"" + plistFile + "\"";
     if (!path) {
-        problem = "\"" + plistFile + "\" not found in the asset directories";
-    } else if (const auto xml = readTextFile(*path); !xml) {
-        problem = *path + " cannot be read";
+        problem = quotedName + " not found in the asset directories";
+    } else if (const PackFile file = readPackFile(*path, kMaxDefinitionBytes); file.status != PackFile::Status::Read) {
+        const bool damaged = file.status == PackFile::Status::Damaged;
+        problem = file.status == PackFile::Status::TooLarge
+                      ? quotedName + " is " + byteCount(file.size) + ", larger than the " +
+                            byteCount(kMaxDefinitionBytes) + " a definition may be"
+                      : quotedName + (damaged ? " is damaged (" + file.problem + ")" : " " + file.problem);
+        if (damaged && trace::enabled()) pack::reportDamage(plistFile, *path, file.problem);
     } else {
         std::string error;
-        def = parseParticlePlist(*xml, &error);
-        if (!def) problem = "\"" + plistFile + "\" is malformed (" + error + ")";
+        def = parseParticlePlist(file.bytes, &error);
+        if (!def) problem = quotedName + " is malformed (" + error + ")";
     }
     // Screens make their emitters anew on every visit: a bad file is reported once.
     if (!problem.empty() && files.firstReportOf(plistFile)) {

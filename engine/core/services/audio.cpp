@@ -8,6 +8,38 @@
 #include "engine/core/services/files.h"
 
 namespace ze {
+
+// Effects asked for that no backend has been given yet, in the order asked.
+class HeldEffects {
+public:
+    struct Effect {
+        std::string path;
+        bool loop;
+        float pitch, pan, gain;
+    };
+    void add(Effect e) {
+        if (effects_.size() < kMostEffects) effects_.push_back(std::move(e));
+    }
+    // Puts these before the effects held here (they were asked for earlier).
+    void takeEarlier(HeldEffects& earlier) {
+        std::vector<Effect> all = std::move(earlier.effects_);
+        earlier.effects_.clear();
+        for (Effect& e : effects_) all.push_back(std::move(e));
+        if (all.size() > kMostEffects) all.resize(kMostEffects);
+        effects_ = std::move(all);
+    }
+    void clear() { effects_.clear(); }
+    // Starts them on the backend and holds nothing more.
+    void playOn(AudioBackend& to) {
+        for (const Effect& e : effects_) (void)to.playEffect(e.path, e.loop, e.pitch, e.pan, e.gain);
+        effects_.clear();
+    }
+
+private:
+    static constexpr size_t kMostEffects = 32;  // the mixer's channels
+    std::vector<Effect> effects_;
+};
+
 namespace {
 
 void traceAudio(const std::string& text) { trace::emit("audio", text); }
@@ -26,38 +58,34 @@ public:
     }
     void setMusicVolume(float) override {}
     unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override {
-        if (effects_.size() < kMostEffects) effects_.push_back({path, loop, pitch, pan, gain});
+        effects_.add({path, loop, pitch, pan, gain});
         return 0;
     }
     void stopAllEffects() override { effects_.clear(); }
     void setEffectsVolume(float) override {}
 
-    void replayOn(AudioBackend& to) const {
-        if (music_) {
-            to.playMusic(music_->path, music_->loop);
-            if (music_->paused) to.pauseMusic();
-        }
-        for (const Effect& e : effects_) (void)to.playEffect(e.path, e.loop, e.pitch, e.pan, e.gain);
+    void replayMusicOn(AudioBackend& to) const {
+        if (!music_) return;
+        to.playMusic(music_->path, music_->loop);
+        if (music_->paused) to.pauseMusic();
     }
+    [[nodiscard]] HeldEffects& effects() { return effects_; }
 
 private:
-    static constexpr size_t kMostEffects = 32;  // the mixer's channels
     struct Music {
         std::string path;
         bool loop, paused;
     };
-    struct Effect {
-        std::string path;
-        bool loop;
-        float pitch, pan, gain;
-    };
     std::optional<Music> music_;
-    std::vector<Effect> effects_;
+    HeldEffects effects_;
 };
 
 }  // namespace
 
-Audio::Audio(FileLocator& files) : files_(files), backend_(std::make_unique<NullAudioBackend>()) {}
+Audio::Audio(FileLocator& files)
+    : files_(files), backend_(std::make_unique<NullAudioBackend>()), waiting_(std::make_unique<HeldEffects>()) {}
+
+Audio::~Audio() = default;
 
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     const std::unique_ptr<AudioBackend> held = std::move(backend_);
@@ -65,7 +93,15 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_ = silent ? std::make_unique<NullAudioBackend>() : std::move(backend);
     backend_->setMusicVolume(musicVolume_);
     backend_->setEffectsVolume(effectsVolume_);
-    if (const auto* h = dynamic_cast<const HeldAudio*>(held.get()); h && !silent) h->replayOn(*backend_);
+    auto* h = dynamic_cast<HeldAudio*>(held.get());
+    if (!h || silent) return;
+    h->replayMusicOn(*backend_);
+    // Effects asked for before a pause wait with those asked for since.
+    if (effectsPaused_) {
+        waiting_->takeEarlier(h->effects());
+    } else {
+        h->effects().playOn(*backend_);
+    }
 }
 
 void Audio::holdUntilBackend() { backend_ = std::make_unique<HeldAudio>(); }
@@ -75,9 +111,9 @@ std::unique_ptr<AudioBackend> Audio::takeBackend() {
 }
 
 std::optional<std::string> Audio::locate(const std::string& file) {
-    auto path = files_.find(file);
-    if (!path && files_.firstReportOf(file)) reportMissingAsset(file);
-    return path;
+    // Checked here, headless too, so no backend is handed a damaged or oversized file.
+    constexpr uint64_t kMaxSoundFileBytes = 32u << 20;
+    return files_.findChecked(file, kMaxSoundFileBytes, "sound");
 }
 
 void Audio::playMusic(const std::string& file, bool loop) {
@@ -104,12 +140,31 @@ void Audio::setMusicVolume(float v) {
 unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     traceAudio("effect-play " + trace::quoted(file) + (loop ? " loop" : " once"));
     auto path = locate(file);
-    return path ? backend_->playEffect(*path, loop, pitch, pan, gain) : 0;
+    if (!path) return 0;
+    if (effectsPaused_) {
+        waiting_->add({*path, loop, pitch, pan, gain});
+        return 0;
+    }
+    return backend_->playEffect(*path, loop, pitch, pan, gain);
 }
 
 void Audio::stopAllEffects() {
     traceAudio("effects-stop");
+    waiting_->clear();
     backend_->stopAllEffects();
+}
+
+void Audio::pauseAllEffects() {
+    traceAudio("effects-pause");
+    effectsPaused_ = true;
+    backend_->pauseAllEffects();
+}
+
+void Audio::resumeAllEffects() {
+    traceAudio("effects-resume");
+    effectsPaused_ = false;
+    backend_->resumeAllEffects();
+    waiting_->playOn(*backend_);
 }
 
 void Audio::setEffectsVolume(float v) {

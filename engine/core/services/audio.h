@@ -17,6 +17,10 @@ public:
     virtual unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) = 0;
     virtual void stopAllEffects() = 0;
     virtual void setEffectsVolume(float v) = 0;
+    // Every effect playing holds where it is, and goes on from there. Audio starts no
+    // effect on the backend in between. A backend that cannot pause leaves them playing.
+    virtual void pauseAllEffects() {}
+    virtual void resumeAllEffects() {}
 };
 
 class NullAudioBackend final : public AudioBackend {
@@ -28,13 +32,17 @@ public:
     unsigned playEffect(const std::string&, bool, float, float, float) override { return 0; }
     void stopAllEffects() override {}
     void setEffectsVolume(float) override {}
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
 };
 
 class FileLocator;
+class HeldEffects;
 
 class Audio {
 public:
     explicit Audio(FileLocator& files);
+    ~Audio();
     // Gives the sound to backend (nullptr: silence). Held requests go to it first.
     void setBackend(std::unique_ptr<AudioBackend> backend);
     // While the device is still opening: keeps the music asked for (and whether it
@@ -51,9 +59,14 @@ public:
     void setMusicVolume(float v);
     [[nodiscard]] float musicVolume() const { return musicVolume_; }
     unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0, float gain = 1);
+    // Stops the effects playing and those waiting for resumeAllEffects().
     void stopAllEffects();
     void setEffectsVolume(float v);
     [[nodiscard]] float effectsVolume() const { return effectsVolume_; }
+    // While the game is in the background: the effects playing hold, and an effect
+    // asked for until resumeAllEffects() waits (returning 0) and starts with them.
+    void pauseAllEffects();
+    void resumeAllEffects();
 
 private:
     // Full path of a sound file, or nothing (a missing name is reported once).
@@ -62,6 +75,8 @@ private:
     FileLocator& files_;
     std::unique_ptr<AudioBackend> backend_;
     float musicVolume_ = 1, effectsVolume_ = 1;
+    bool effectsPaused_ = false;
+    std::unique_ptr<HeldEffects> waiting_;  // asked for while the effects are paused
 };
 
 }  // namespace ze

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/base/bounded_file.h"
 #include "engine/core/base/log.h"
+#include "engine/core/services/pack_check.h"
 
 namespace ze {
 namespace {
@@ -31,9 +33,15 @@ std::string withSlash(std::string dir) {
 
 }  // namespace
 
-void FileLocator::setAssetDirectories(std::vector<std::string> dirs) { assetDirs_ = std::move(dirs); }
+void FileLocator::setAssetDirectories(std::vector<std::string> dirs) {
+    assetDirs_ = std::move(dirs);
+    for (const std::string& dir : assetDirs_) pack::useDirectory(dir);
+}
 
-void FileLocator::addAssetDirectory(std::string dir) { assetDirs_.push_back(std::move(dir)); }
+void FileLocator::addAssetDirectory(std::string dir) {
+    pack::useDirectory(dir);
+    assetDirs_.push_back(std::move(dir));
+}
 
 std::optional<std::string> FileLocator::find(const std::string& file) const {
     if (!isSafeAssetName(file)) return std::nullopt;
@@ -41,6 +49,29 @@ std::optional<std::string> FileLocator::find(const std::string& file) const {
         std::string candidate = withSlash(dir) + file;
         std::error_code ec;
         if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FileLocator::findChecked(const std::string& file, uint64_t limit, const char* kind) {
+    auto path = find(file);
+    if (!path) {
+        if (firstReportOf(file)) reportMissingAsset(file);
+        return std::nullopt;
+    }
+    const PackFile checked = readPackFile(*path, limit, PackReading::Check);
+    switch (checked.status) {
+        case PackFile::Status::Read: return path;
+        case PackFile::Status::Damaged: pack::reportDamage(file, *path, checked.problem); break;
+        case PackFile::Status::TooLarge:
+            if (firstReportOf(file))
+                notice("%s %s is %s, larger than the %s a %s may be; it is left out as a missing file would be", kind,
+                       trace::quoted(file).c_str(), byteCount(checked.size).c_str(), byteCount(limit).c_str(), kind);
+            break;
+        case PackFile::Status::Missing:
+        case PackFile::Status::Unreadable:
+            if (firstReportOf(file)) reportMissingAsset(file);
+            break;
     }
     return std::nullopt;
 }

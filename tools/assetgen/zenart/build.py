@@ -10,12 +10,19 @@ import shutil
 import struct
 import subprocess
 import tempfile
+import zlib
 
 from . import particles, recipes, sounds
 from .manifest import load
 from .svg import Doc
 
 STAMPS = ".assetgen-stamps.json"
+# What each file of the pack should be, for the engine to check a file against when it
+# first loads it: one line a file, NAME <tab> LENGTH <tab> CRC-32 (zlib's, 8 hex digits)
+# <tab> WIDTHxHEIGHT for images, "-" otherwise.
+PACK_MANIFEST = "pack-manifest.txt"
+PACK_MANIFEST_HEADER = ("# Zenthora pack manifest, written by tools/assetgen: what each file of the pack should be.\n"
+                        "# NAME<tab>LENGTH<tab>CRC32<tab>WIDTHxHEIGHT (images) or - (other files)\n")
 # Bump when the way a description turns into bytes changes (tool options, levelling).
 PIPELINE_VERSION = 1
 
@@ -151,6 +158,47 @@ def check_recipes(entries):
         raise BuildError("\n".join(problems))
 
 
+def pack_line(entry, data):
+    size = f"{entry.size[0]}x{entry.size[1]}" if entry.kind == "image" else "-"
+    return f"{entry.name}\t{len(data)}\t{zlib.crc32(data):08x}\t{size}"
+
+
+def _read(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except OSError:
+        return None
+
+
+def load_pack_manifest(out_dir):
+    """The pack manifest's lines by name; empty when there is none."""
+    lines = {}
+    text = _read(os.path.join(out_dir, PACK_MANIFEST))
+    for line in (text or b"").decode("utf-8", "replace").splitlines():
+        if line and not line.startswith("#"):
+            lines[line.split("\t", 1)[0]] = line
+    return lines
+
+
+def _write_pack_manifest(out_dir, entries, previous, only):
+    """Lines for every entry whose file is in the pack, from the bytes written there (an entry
+    left out of an --only build keeps the line it had)."""
+    lines = []
+    for e in entries:
+        if only and e.name not in only and e.name in previous:
+            lines.append(previous[e.name])
+            continue
+        data = _read(os.path.join(out_dir, e.name))
+        if data is not None:
+            lines.append(pack_line(e, data))
+
+    def produce(tmp):
+        with open(tmp, "w", encoding="utf-8", newline="\n") as f:
+            f.write(PACK_MANIFEST_HEADER + "".join(line + "\n" for line in lines))
+    _write_atomically(out_dir, PACK_MANIFEST, produce)
+
+
 def check_tools(kinds):
     for kind in kinds:
         for tool, package in TOOLS[kind]:
@@ -178,6 +226,10 @@ def build(manifest_path, out_dir, only=None, jobs=None, log=print):
     """Makes what is missing or out of date; returns (made, up_to_date) name lists."""
     entries = load(manifest_path)
     check_recipes(entries)
+    for e in entries:
+        if "\t" in e.name:
+            raise BuildError(f"{e.name!r}: a name may not hold a tab (the pack manifest separates its fields by tabs)")
+    all_entries = entries
     if only:
         unknown = set(only) - {e.name for e in entries}
         if unknown:
@@ -185,9 +237,15 @@ def build(manifest_path, out_dir, only=None, jobs=None, log=print):
         entries = [e for e in entries if e.name in only]
     os.makedirs(out_dir, exist_ok=True)
     stamps = _load_stamps(out_dir)
+    previous = load_pack_manifest(out_dir)
     wanted = {e.name: digest(describe(e)) for e in entries}
-    todo = [e for e in entries
-            if stamps.get(e.name) != wanted[e.name] or not os.path.exists(os.path.join(out_dir, e.name))]
+
+    def up_to_date(e):
+        data = _read(os.path.join(out_dir, e.name))
+        # A file changed since it was made (damaged on disk) is made again.
+        return (data is not None and stamps.get(e.name) == wanted[e.name]
+                and previous.get(e.name, pack_line(e, data)) == pack_line(e, data))
+    todo = [e for e in entries if not up_to_date(e)]
     check_tools({e.kind for e in todo})
     failures = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs or os.cpu_count() or 4) as pool:
@@ -207,6 +265,7 @@ def build(manifest_path, out_dir, only=None, jobs=None, log=print):
                 os.remove(path)
             del stamps[stale]
     _save_stamps(out_dir, stamps)
+    _write_pack_manifest(out_dir, all_entries, previous, set(only or ()))
     if failures:
         raise BuildError("\n".join(sorted(failures)))
     # Outputs that were already right are touched too, so the build tool sees them as newer than the sources.
