@@ -18,7 +18,13 @@ void ScreenLayer::listenForTouches() {
 void ScreenLayer::listenForBackKey() {
     ze::Engine::get().director().eventDispatcher().addKeyboard(
         this, keyReleaseHandlers([this](ze::KeyCode key) {
-            if (key == ze::KeyCode::Back) onBackKey();
+            if (key != ze::KeyCode::Back) return;
+            // Presses that come together (in one frame) are one press: the first leaves
+            // the screen or asks the host, and a second would do it all again.
+            const ze::Director& director = ze::Engine::get().director();
+            if (director.isSceneChangeComing() || backKeyFrame_ == director.frameCount()) return;
+            backKeyFrame_ = director.frameCount();
+            onBackKey();
         }));
 }
 

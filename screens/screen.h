@@ -2,6 +2,8 @@
 // The base of the game's screens. A screen states only what is its own: its
 // nodes, its handlers and its name; the factories, the listener bindings and
 // the touch lock are here.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,9 @@ protected:
     // The screen's multi-touch listener: began, moved, ended and cancelled reach the
     // four handlers below, never with an empty list.
     void listenForTouches();
-    // The screen's key listener: a release of the back key reaches onBackKey().
+    // The screen's key listener: a release of the back key reaches onBackKey(), at
+    // most once a frame and never while a scene change is on its way (the key has
+    // already taken the child somewhere, or something else has).
     void listenForBackKey();
 
     virtual void touchesBegan(const TouchList& touches) { (void)touches; }
@@ -34,6 +38,9 @@ protected:
     }
 
     bool touchLocked = false;
+
+private:
+    std::optional<uint64_t> backKeyFrame_;  // the frame whose back press reached onBackKey()
 };
 
 // The factory and the scene factory of a screen class.

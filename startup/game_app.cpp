@@ -60,14 +60,18 @@ bool GameApp::onLaunch() {
     return true;
 }
 
+// Every sound holds in the background, the effects too (a shower held when the game
+// is left would otherwise play on), and goes on where it stood on the way back.
 void GameApp::onBackground() {
     ze::Engine::get().director().stopAnimation();
     ze::Engine::get().audio().pauseMusic();
+    ze::Engine::get().audio().pauseAllEffects();
 }
 
 void GameApp::onForeground() {
     ze::Engine::get().director().startAnimation();
     ze::Engine::get().audio().resumeMusic();
+    ze::Engine::get().audio().resumeAllEffects();
 }
 
 ze::ContextAttributes GameApp::contextAttributes() const {

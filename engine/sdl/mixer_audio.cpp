@@ -64,6 +64,25 @@ std::optional<std::string> openDeviceOnWorker() {
     return error;
 }
 
+// The mixer's channel pause, looked up in the library the device opened with (loaded
+// already, so this finds the same copy and loads nothing).
+struct ChannelPause {
+    decltype(&Mix_Pause) pause = nullptr;
+    decltype(&Mix_Resume) resume = nullptr;
+};
+
+ChannelPause channelPause() {
+    static const ChannelPause found = [] {
+        ChannelPause p;
+        void* object = SDL_LoadObject(ZEN_MIXER_LIBRARY);
+        if (!object) return p;
+        p.pause = reinterpret_cast<decltype(&Mix_Pause)>(SDL_LoadFunction(object, "Mix_Pause"));
+        p.resume = reinterpret_cast<decltype(&Mix_Resume)>(SDL_LoadFunction(object, "Mix_Resume"));
+        return p;
+    }();
+    return found;
+}
+
 }  // namespace
 
 int mixerVolume(float level) { return int(std::lround(std::clamp(level, 0.f, 1.f) * MIX_MAX_VOLUME)); }
@@ -83,6 +102,9 @@ std::unique_ptr<MixerAudio> MixerAudio::afterOpening(const std::optional<std::st
     }
     std::unique_ptr<MixerAudio> audio(new MixerAudio(openedMixer()));
     audio->gains_.assign(size_t(audio->mix_.allocateChannels(kChannels)), 1.f);
+    const ChannelPause pause = channelPause();
+    audio->pauseChannel_ = pause.pause;
+    audio->resumeChannel_ = pause.resume;
     return audio;
 }
 
@@ -165,6 +187,19 @@ void MixerAudio::applyChannelVolume(int channel) {
 }
 
 void MixerAudio::stopAllEffects() { mix_.haltChannel(-1); }
+
+void MixerAudio::pauseAllEffects() {
+    if (!pauseChannel_) return;
+    // The mixer marks a channel paused with the time of the pause, and a time of 0
+    // marks nothing: in SDL's first millisecond (and each time its clock wraps) the
+    // pause would not take.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    pauseChannel_(-1);
+}
+
+void MixerAudio::resumeAllEffects() {
+    if (resumeChannel_) resumeChannel_(-1);
+}
 
 void MixerAudio::setEffectsVolume(float v) {
     effectsVolume_ = std::clamp(v, 0.f, 1.f);

@@ -33,6 +33,9 @@ public:
     unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
     void stopAllEffects() override;
     void setEffectsVolume(float v) override;
+    // Every channel holds where it is and goes on from there (Mix_Pause / Mix_Resume).
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
 
 private:
     friend class DeviceOpening;
@@ -43,6 +46,9 @@ private:
     void applyChannelVolume(int channel);
 
     const MixerLibrary& mix_;
+    // Taken from the same library as mix_; nullptr where it lacks them.
+    decltype(&Mix_Pause) pauseChannel_ = nullptr;
+    decltype(&Mix_Resume) resumeChannel_ = nullptr;
     Mix_Music* music_ = nullptr;
     float musicVolume_ = 1, effectsVolume_ = 1;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: could not be loaded

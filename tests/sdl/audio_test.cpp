@@ -1,5 +1,5 @@
 // Sound through SDL_mixer on SDL's dummy audio driver: effects with gain,
-// loop and stop, music with pause and volume, and no device at all.
+// loop, stop, pause and resume, music with pause and volume, and no device at all.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -76,6 +76,26 @@ TEST_F(AudioTest, EffectsPlayWithTheirGainLoopAndStop) {
 
     audio->stopAllEffects();
     EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(notices_.empty());
+}
+
+// In the background every effect holds; a sound two seconds long cannot have ended
+// before the pause, nor the looping blip, so both are paused and both play on after.
+TEST_F(AudioTest, PausedEffectsHoldAndPlayOnWhenResumed) {
+    auto audio = ze::sdl::MixerAudio::open();
+    ASSERT_NE(audio, nullptr);
+    const unsigned looped = audio->playEffect(file("blip.wav"), true, 1, 0, 1);
+    const unsigned once = audio->playEffect(file("long.wav"), false, 1, 0, 1);
+    ASSERT_TRUE(looped && once);
+    audio->pauseAllEffects();
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    EXPECT_EQ(Mix_Paused(int(looped) - 1), 1);
+    EXPECT_EQ(Mix_Paused(int(once) - 1), 1);
+    audio->resumeAllEffects();
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(Mix_Playing(int(looped) - 1), 1);
+    EXPECT_EQ(Mix_Playing(int(once) - 1), 1);
+    audio->stopAllEffects();
     EXPECT_TRUE(notices_.empty());
 }
 

@@ -34,6 +34,9 @@ public:
     void replaceScene(Scene* scene, float fadeSeconds);
     [[nodiscard]] Scene* runningScene() const;
     [[nodiscard]] bool isInTransition() const;
+    // A scene change has been asked for and has not yet ended (waiting for the next
+    // frame, or its cross-fade running).
+    [[nodiscard]] bool isSceneChangeComing() const { return hasPending_ || transition_ != nullptr; }
     // Ends the running scene (at shutdown and between tests).
     void end();
     // A node drawn above every scene and hearing input first, kept across scene
