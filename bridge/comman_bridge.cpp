@@ -23,6 +23,9 @@ constexpr HostCall kExitPop{"showExitPop", "()V", "show exit pop"};
 constexpr HostCall kLoadingBar{"showLoadingBar", "()V", "Loading..."};
 constexpr HostCall kSharePhoto{"sharePhoto", "(Ljava/lang/String;)V", "SharePhoto"};
 
+// Marks the running scene's view-scale action, so a newer report replaces it.
+constexpr int kViewScaleActionTag = 0x5ca1e;
+
 // A host without the method (or no host at all) skips the call silently:
 // the look-up service has already said why in its own log.
 void callHost(const HostCall& call, const std::string* argument = nullptr) {
@@ -65,6 +68,9 @@ void CommanBridge::openShareSheet(const std::string& path) { callHost(kSharePhot
 void CommanBridge::resetViewScale1() {
     ze::Scene* scene = ze::Engine::get().director().runningScene();
     if (scene) {
-        scene->runAction(ze::act::scaleTo(1.0f, 1.0f, viewScaleRatio));
+        scene->stopActionByTag(kViewScaleActionTag);
+        ze::ActionPtr squash = ze::act::scaleTo(1.0f, 1.0f, viewScaleRatio);
+        squash->setTag(kViewScaleActionTag);
+        scene->runAction(std::move(squash));
     }
 }

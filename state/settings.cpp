@@ -35,6 +35,10 @@ void writeFloat(const char* key, float value) {
     flushUnlessHeld();
 }
 
+void keepFloat(const char* key, float value) { ze::Engine::get().store().setFloat(key, value); }
+
+void save() { flushUnlessHeld(); }
+
 FlushOnce::FlushOnce() { ++heldFlushes; }
 
 FlushOnce::~FlushOnce() {

@@ -16,6 +16,12 @@ void openStore();
 void writeBool(const char* key, bool value);
 void writeFloat(const char* key, float value);
 
+// For a value that may change many times a frame (the host's view scale): kept in
+// memory at once and written by the next save(), which its caller makes at most once
+// a frame, or by the next write flushed.
+void keepFloat(const char* key, float value);
+void save();
+
 // While one lives, writes are kept in memory and flushed once when it ends: the
 // launch stores several settings in a row and a first launch need not wait on
 // the disk for each. Writes from anywhere else are flushed at once.

@@ -1,10 +1,15 @@
 #include "hosts/desktop/pictures_folder.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+
+#include "engine/core/base/durable_file.h"
 
 namespace desktop {
 namespace {
@@ -83,6 +88,9 @@ std::string screenshotName(const std::tm& local) {
     return name;
 }
 
+// The picture is written under a hidden temporary name in the folder, synced and only
+// then given its own name, so a game killed mid-save never leaves a cut picture in the
+// child's pictures; the temporary files such a kill left are removed by the next save.
 std::optional<std::string> savePicture(const std::string& source, const std::string& folder,
                                        const std::tm& local, std::string* error) {
     std::error_code ec;
@@ -91,6 +99,14 @@ std::optional<std::string> savePicture(const std::string& source, const std::str
         *error = "cannot create " + folder + ": " + ec.message();
         return std::nullopt;
     }
+    std::ifstream in(source, std::ios::binary);
+    const std::string bytes = in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
+    if (!in || in.bad()) {
+        *error = "cannot read " + source + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    const std::string temporaryBase = (fs::path(folder) / ".Zenthora picture").string();
+    ze::removeLeftoverTemporaries(temporaryBase);
     const std::string name = screenshotName(local);
     const std::string stem = name.substr(0, name.size() - 4);
     for (int n = 1; n < 100; ++n) {
@@ -98,10 +114,15 @@ std::optional<std::string> savePicture(const std::string& source, const std::str
         if (fs::exists(target, ec)) {
             continue;
         }
-        if (fs::copy_file(source, target, fs::copy_options::none, ec)) {
+        bool taken = false;
+        std::string reason;
+        if (ze::createFileDurably(target.string(), bytes, temporaryBase, &taken, &reason)) {
             return target.string();
         }
-        *error = "cannot copy " + source + " to " + target.string() + ": " + ec.message();
+        if (taken) {
+            continue;  // another save took the name a moment ago
+        }
+        *error = "cannot save " + source + " as " + target.string() + ": " + reason;
         return std::nullopt;
     }
     *error = "too many pictures of the same second in " + folder;

@@ -27,8 +27,8 @@ using EnvLookup = std::function<const char*(const char* name)>;
 [[nodiscard]] std::string screenshotName(const std::tm& local);
 
 // Copies the picture into the folder (created when missing) under a timestamped
-// name that does not overwrite anything; the full path of the copy, or nothing
-// with *error saying why.
+// name that does not overwrite anything, whole or not at all (even when the game is
+// killed mid-copy); the full path of the copy, or nothing with *error saying why.
 [[nodiscard]] std::optional<std::string> savePicture(const std::string& source, const std::string& folder,
                                                      const std::tm& local, std::string* error);
 

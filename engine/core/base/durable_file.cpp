@@ -8,9 +8,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <thread>
 
 namespace ze {
 namespace {
@@ -105,21 +107,60 @@ void removeIfUnlocked(const std::string& name) {
     ::close(fd);
 }
 
-}  // namespace
-
-bool replaceFileDurably(const std::string& path, std::string_view bytes, std::string* error) {
-    std::string tmp;
-    const int fd = createLockedTemporary(path, tmp);
-    if (fd < 0) return fail(error, "cannot create a temporary file beside " + path);
+// Writes bytes into a fresh locked temporary file named after base and syncs it; -1
+// (reason in *error, nothing left behind) when any step fails.
+int writeTemporary(const std::string& base, std::string_view bytes, std::string& tmp, std::string* error) {
+    const int fd = createLockedTemporary(base, tmp);
+    if (fd < 0) {
+        fail(error, "cannot create a temporary file beside " + base);
+        return -1;
+    }
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
         fail(error, "cannot write " + tmp);
         ::unlink(tmp.c_str());
         ::close(fd);
-        return false;
+        return -1;
     }
+    return fd;
+}
+
+// Gives the temporary file its final name unless that name is taken.
+bool renameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+    // A file system that knows no such rename: a hard link is just as exclusive.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+}  // namespace
+
+bool replaceFileDurably(const std::string& path, std::string_view bytes, std::string* error) {
+    std::string tmp;
+    const int fd = writeTemporary(path, bytes, tmp, error);
+    if (fd < 0) return false;
     // The lock is held through the rename, so no cleaner takes the file for a leftover.
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         fail(error, "cannot replace " + path);
+        ::unlink(tmp.c_str());
+        ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    syncDirectory(directoryOf(path));
+    return true;
+}
+
+bool createFileDurably(const std::string& path, std::string_view bytes, const std::string& temporaryBase,
+                       bool* existed, std::string* error) {
+    if (existed) *existed = false;
+    std::string tmp;
+    const int fd = writeTemporary(temporaryBase, bytes, tmp, error);
+    if (fd < 0) return false;
+    if (!renameWithoutReplacing(tmp, path)) {
+        if (existed) *existed = errno == EEXIST;
+        fail(error, "cannot create " + path);
         ::unlink(tmp.c_str());
         ::close(fd);
         return false;
@@ -138,6 +179,47 @@ void removeLeftoverTemporaries(const std::string& path) {
         if (isTemporaryOf(entry->d_name, base)) removeIfUnlocked(dir + "/" + entry->d_name);
     }
     ::closedir(listing);
+}
+
+// The holder removes the lock file before it lets go, so a locker that was waiting
+// on that file finds it gone and starts again with the one at path.
+bool ExclusiveFileLock::acquire(const std::string& path, int waitMs, std::string* error) {
+    release();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    int fd = -1;
+    while (true) {
+        if (fd < 0) {
+            fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd < 0) return fail(error, "cannot make the lock file " + path);
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (sameFile(fd, path)) break;
+            ::close(fd);
+            fd = -1;
+            continue;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            fail(error, "cannot lock " + path);
+            ::close(fd);
+            return false;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::close(fd);
+            if (error) *error = "another copy of the game kept " + path + " locked; close it and try again";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    path_ = path;
+    fd_ = fd;
+    return true;
+}
+
+void ExclusiveFileLock::release() {
+    if (fd_ < 0) return;
+    ::unlink(path_.c_str());
+    ::close(fd_);
+    fd_ = -1;
 }
 
 }  // namespace ze

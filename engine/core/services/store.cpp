@@ -1,21 +1,16 @@
 #include "engine/core/services/store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstdint>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "engine/core/base/bounded_file.h"
 #include "engine/core/base/durable_file.h"
 #include "engine/core/base/log.h"
 #include "engine/core/services/store_format.h"
@@ -32,45 +27,6 @@ bool sameValue(const Value& a, const Value& b) {
     if (const bool* x = std::get_if<bool>(&a)) return *x == std::get<bool>(b);
     // Bit for bit, so -0 replaces 0.
     return std::bit_cast<uint32_t>(std::get<float>(a)) == std::bit_cast<uint32_t>(std::get<float>(b));
-}
-
-struct FileText {
-    enum class Status { Absent, Read, Unreadable, NotRegular, TooLarge } status;
-    std::string text;
-};
-
-// Opened without blocking (a FIFO in the file's place would wait for a writer
-// forever) and read only when it is a regular file, and never past the limit.
-FileText readStoreFile(const std::string& path, std::string& error) {
-    using Status = FileText::Status;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        const int openError = errno;
-        error = std::strerror(openError);
-        return {openError == ENOENT ? Status::Absent : Status::Unreadable, {}};
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return {Status::NotRegular, {}};
-    }
-    std::string text;
-    char buf[16384];
-    const size_t limit = KeyValueStore::kMaxFileBytes;
-    while (text.size() <= limit) {
-        const ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit + 1 - text.size()));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = std::strerror(errno);
-            ::close(fd);
-            return {Status::Unreadable, {}};
-        }
-        if (n == 0) break;
-        text.append(buf, size_t(n));
-    }
-    ::close(fd);
-    if (text.size() > limit) return {Status::TooLarge, {}};
-    return {Status::Read, std::move(text)};
 }
 
 // Moves the damaged file aside for inspection; says where it went.
@@ -105,25 +61,25 @@ void reportDamage(const std::string& path, const std::string& problem, const sto
 }  // namespace
 
 void KeyValueStore::open(std::string path) {
-    using Status = FileText::Status;
+    using Status = BoundedFile::Status;
     path_ = std::move(path);
     values_.clear();
-    changed_ = false;
+    unsaved_.clear();
+    cleared_ = false;
     saveFailing_ = false;
     removeLeftoverTemporaries(path_);
-    std::string error;
-    const FileText file = readStoreFile(path_, error);
+    const BoundedFile file = readBoundedFile(path_, kMaxFileBytes);
     switch (file.status) {
         case Status::Absent: return;
         case Status::Unreadable:
             notice("settings file %s cannot be read (%s); starting from default settings", path_.c_str(),
-                   error.c_str());
+                   file.error.c_str());
             return;
         case Status::NotRegular: reportDamage(path_, "it is not a regular file", nullptr); return;
         case Status::TooLarge: reportDamage(path_, "it is larger than 1 MiB", nullptr); return;
         case Status::Read: break;
     }
-    store_format::Parsed parsed = store_format::parse(file.text);
+    store_format::Parsed parsed = store_format::parse(file.bytes);
     if (parsed.unusable) {
         reportDamage(path_, parsed.problem, nullptr);
         return;
@@ -131,7 +87,7 @@ void KeyValueStore::open(std::string path) {
     values_ = std::move(parsed.values);
     if (!parsed.problem.empty()) {
         reportDamage(path_, parsed.problem, &parsed);
-        changed_ = !values_.empty();  // the file that held them is gone
+        for (const auto& kept : values_) unsaved_.insert(kept.first);  // the file that held them is gone
     }
 }
 
@@ -149,11 +105,11 @@ float KeyValueStore::getFloat(const std::string& key, float fallback) const {
     return f ? *f : fallback;
 }
 
+// Saved even when this copy held the value already: another copy may have saved
+// something else under the key since.
 void KeyValueStore::set(const std::string& key, Value value) {
-    auto [it, added] = values_.try_emplace(key, value);
-    if (!added && sameValue(it->second, value)) return;
-    it->second = value;
-    changed_ = true;
+    values_.insert_or_assign(key, value);
+    unsaved_.insert(key);
 }
 
 void KeyValueStore::setBool(const std::string& key, bool value) {
@@ -181,22 +137,51 @@ bool KeyValueStore::flush() {
         told = true;
         return false;
     }
-    if (!changed_) return true;
+    if (unsaved_.empty() && !cleared_) return true;
     std::string error;
-    if (!replaceFileDurably(path_, store_format::format(values_), &error)) {
+    if (!save(error)) {
         if (!saveFailing_) notice("settings not saved: %s", error.c_str());
         saveFailing_ = true;
         return false;
     }
     if (saveFailing_) notice("settings saved again in %s", path_.c_str());
     saveFailing_ = false;
-    changed_ = false;
+    unsaved_.clear();
+    cleared_ = false;
+    return true;
+}
+
+// Read, merge and write under the lock, so two copies saving at once each keep
+// the other's keys. A file that does not read as a store (damaged since it was
+// opened) is replaced by what this copy holds.
+bool KeyValueStore::save(std::string& error) {
+    ExclusiveFileLock lock;
+    if (!lock.acquire(path_ + ".lock", kLockWaitMs, &error)) return false;
+    const BoundedFile file = readBoundedFile(path_, kMaxFileBytes);
+    store_format::Values onDisk;
+    bool sound = file.status == BoundedFile::Status::Absent;
+    if (file.status == BoundedFile::Status::Read) {
+        store_format::Parsed parsed = store_format::parse(file.bytes);
+        sound = !parsed.unusable && parsed.problem.empty();
+        onDisk = std::move(parsed.values);
+    }
+    store_format::Values merged = !sound ? values_ : cleared_ ? store_format::Values{} : onDisk;
+    for (const std::string& key : unsaved_) merged.insert_or_assign(key, values_.at(key));
+    const bool unchanged =
+        sound && merged.size() == onDisk.size() &&
+        std::equal(merged.begin(), merged.end(), onDisk.begin(), [](const auto& a, const auto& b) {
+            return a.first == b.first && sameValue(a.second, b.second);
+        });
+    if (unchanged) return true;
+    if (!replaceFileDurably(path_, store_format::format(merged), &error)) return false;
+    ++fileWrites_;
     return true;
 }
 
 void KeyValueStore::clear() {
-    changed_ = changed_ || !values_.empty();
     values_.clear();
+    unsaved_.clear();
+    cleared_ = true;
 }
 
 }  // namespace ze
