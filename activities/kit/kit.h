@@ -11,8 +11,9 @@
 //   treatment.h  a treatment's fade step fadeBy, the finishing settle, popUnder, the tags
 //   spa_room.h   the spas' tool pages, shelf, arrows, hit probe, markers, parked emitters
 //   pages.h      ToolPages: sliding holder, next/previous arrows, press pulse, layer_opacity
-//   strip.h      ThumbStrip: vertical thumbnail strip; contentPoint; the tap rule isTap;
-//                the chosen thumbnail's pulse and the choice sparkle
+//   strip.h      StripView (settles on whole items, arrows/hints where more lies, the
+//                idle peek); ThumbStrip: vertical thumbnail strip; contentPoint; the tap
+//                rule isTap; the chosen thumbnail's pulse and the choice sparkle
 //   rub_sound.h  RubSound: one rub sound per 0.5 s under the keyed timer "rub_Sound"
 //   parking.h    parkingPoint(), park()
 //
