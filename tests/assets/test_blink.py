@@ -1,9 +1,11 @@
 """The home screen's two backgrounds must differ only at the eyes, or the blink
 would make the rest of the picture jump."""
 import os
+import sys
 import unittest
 
-import pngread
+sys.path.insert(0, os.path.join(os.environ.get("ZEN_SOURCE_DIR", "../.."), "tools", "assetgen"))
+from zenart import pngread  # noqa: E402
 
 PACK = os.environ.get("ZEN_ASSET_DIR", "")
 # Where the home picture puts the girl's eyes (picture pixels, y down), with room for the lashes.

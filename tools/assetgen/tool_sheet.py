@@ -18,16 +18,14 @@ import base64
 import math
 import os
 import random
-import struct
 import subprocess
 import sys
-import zlib
 from xml.sax.saxutils import escape
 
 sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from zenart import particles  # noqa: E402
+from zenart import particles, pngread  # noqa: E402
 from zenart.manifest import load  # noqa: E402
 
 # The probe is "LevelDone_next.png" (100 x 100) at the given factor of designScaleAvg.
@@ -104,41 +102,9 @@ COLUMNS = 3
 # --- the pictures -------------------------------------------------------------------------
 
 def read_alpha(path):
-    """(width, height, alpha rows) of an 8-bit RGBA or RGB PNG, as the pack's renderer writes."""
-    with open(path, "rb") as f:
-        data = f.read()
-    pos, idat, bpp = 8, b"", 4
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            if depth != 8 or colour not in (2, 6) or interlace:
-                raise ValueError(f"{path}: not an 8-bit RGB(A) PNG")
-            bpp = 4 if colour == 6 else 3
-        elif kind == b"IDAT":
-            idat += body
-        pos += 12 + length
-    raw, stride = zlib.decompress(idat), width * bpp
-    rows, prev = [], bytearray(stride)
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            a = line[i - bpp] if i >= bpp else 0
-            b, c = prev[i], (prev[i - bpp] if i >= bpp else 0)
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + ((a + b) >> 1)) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(line[3::4] if bpp == 4 else bytes([255]) * width)
-        prev = line
-    return width, height, rows
+    """(width, height, alpha rows) of a pack picture."""
+    width, height, rows = pngread.read_rgba(path)
+    return width, height, [row[3::4] for row in rows]
 
 
 class Picture:
