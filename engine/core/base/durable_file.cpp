@@ -136,13 +136,19 @@ bool renameWithoutReplacing(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-bool replaceFileDurably(const std::string& path, std::string_view bytes, std::string* error) {
+namespace {
+
+// Writes the bytes into a temporary file named after `base`, then gives it its final
+// name with `rename` (true when that worked). The temporary's lock is held through the
+// rename, so no cleaner takes the file for a leftover.
+template <class Rename>
+bool writeThenRename(const std::string& path, std::string_view bytes, const std::string& base, const char* what,
+                     std::string* error, Rename&& rename) {
     std::string tmp;
-    const int fd = writeTemporary(path, bytes, tmp, error);
+    const int fd = writeTemporary(base, bytes, tmp, error);
     if (fd < 0) return false;
-    // The lock is held through the rename, so no cleaner takes the file for a leftover.
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        fail(error, "cannot replace " + path);
+    if (!rename(tmp)) {
+        fail(error, std::string("cannot ") + what + " " + path);
         ::unlink(tmp.c_str());
         ::close(fd);
         return false;
@@ -152,22 +158,21 @@ bool replaceFileDurably(const std::string& path, std::string_view bytes, std::st
     return true;
 }
 
+}  // namespace
+
+bool replaceFileDurably(const std::string& path, std::string_view bytes, std::string* error) {
+    return writeThenRename(path, bytes, path, "replace", error,
+                           [&](const std::string& tmp) { return ::rename(tmp.c_str(), path.c_str()) == 0; });
+}
+
 bool createFileDurably(const std::string& path, std::string_view bytes, const std::string& temporaryBase,
                        bool* existed, std::string* error) {
     if (existed) *existed = false;
-    std::string tmp;
-    const int fd = writeTemporary(temporaryBase, bytes, tmp, error);
-    if (fd < 0) return false;
-    if (!renameWithoutReplacing(tmp, path)) {
+    return writeThenRename(path, bytes, temporaryBase, "create", error, [&](const std::string& tmp) {
+        if (renameWithoutReplacing(tmp, path)) return true;
         if (existed) *existed = errno == EEXIST;
-        fail(error, "cannot create " + path);
-        ::unlink(tmp.c_str());
-        ::close(fd);
         return false;
-    }
-    ::close(fd);
-    syncDirectory(directoryOf(path));
-    return true;
+    });
 }
 
 void removeLeftoverTemporaries(const std::string& path) {
