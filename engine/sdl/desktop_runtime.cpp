@@ -16,6 +16,7 @@
 #include "engine/sdl/desktop_window.h"
 #include "engine/sdl/input_translator.h"
 #include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/renderer_choice.h"
 
 namespace ze {
 namespace {
@@ -92,7 +93,8 @@ public:
     DesktopRuntime(Application& app, const RuntimeOptions& opts, sdl::DesktopWindow window)
         : app_(app), opts_(opts), window_(std::move(window)) {}
 
-    int run(bool launched);
+    // redrawWhole: ZE_REDRAW=whole, read once at the start.
+    int run(bool launched, bool redrawWhole);
     // The audio device's closing, begun when the run ended; it must be over before SDL quits.
     [[nodiscard]] std::future<void> takeAudioClosing() { return std::move(audioClosing_); }
 
@@ -122,9 +124,9 @@ private:
     std::future<void> audioClosing_;
 };
 
-int DesktopRuntime::run(bool launched) {
+int DesktopRuntime::run(bool launched, bool redrawWhole) {
     Director& director = Engine::get().director();
-    if (launched) sdl::attachRenderer(window_);
+    if (launched) sdl::attachRenderer(window_, redrawWhole);
     startupPhases.mark("renderer");
     if (!launched) {
         notice("the application did not launch");
@@ -296,6 +298,7 @@ void DesktopRuntime::shutdown() {
 int runDesktop(Application& app, const RuntimeOptions& opts) {
     prepareEngine(opts);
     startupPhases.mark("engine");
+    const bool redrawWhole = sdl::redrawWholeAsked();
     if (noDisplayNamed()) {
         notice("%s", kNoDisplayHint);
         return kNoDisplayStatus;
@@ -332,7 +335,7 @@ int runDesktop(Application& app, const RuntimeOptions& opts) {
     std::future<void> audioClosing;
     {
         DesktopRuntime runtime(app, opts, std::move(*window));
-        status = runtime.run(launched);
+        status = runtime.run(launched, redrawWhole);
         audioClosing = runtime.takeAudioClosing();
     }
     SDL_DestroyWindow(handle);

@@ -89,8 +89,9 @@ std::optional<DesktopWindow> openWindow(const char* title, std::optional<Size> s
     return out;
 }
 
-void attachRenderer(DesktopWindow& w) {
-    w.renderer = makeWindowRenderer(w.window, {.presents = true, .vsync = true, .afterDestroy = {}});
+void attachRenderer(DesktopWindow& w, bool redrawWhole) {
+    w.renderer = makeWindowRenderer(w.window,
+                                    {.presents = true, .vsync = true, .afterDestroy = {}, .redrawWhole = redrawWhole});
     if (!w.renderer) notice("no renderer: frames are not drawn (SDL says %s)", SDL_GetError());
     // A GPU renderer may rebuild the window, which hides and shows it once: that
     // is not the player minimising it.

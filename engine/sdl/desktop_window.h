@@ -26,9 +26,9 @@ struct DesktopWindow {
 // start-up can overlap the game's own set-up.
 [[nodiscard]] std::optional<DesktopWindow> openWindow(const char* title, std::optional<Size> size,
                                                       const ContextAttributes& attrs);
-// Gives the window our GL renderer (vsync where offered), else SDL's renderer;
-// without either, one notice and frames are not drawn.
-void attachRenderer(DesktopWindow& w);
+// Gives the window our GL renderer (vsync where offered; every frame drawn whole when
+// redrawWhole), else SDL's renderer; without either, one notice and frames are not drawn.
+void attachRenderer(DesktopWindow& w, bool redrawWhole);
 // Full screen on or off. Coming back, the window gets its earlier size again, also
 // where no window manager is there to restore it.
 void toggleFullscreen(DesktopWindow& w);

@@ -14,6 +14,14 @@ bool sdlRendererAsked() {
     return choice && std::strcmp(choice, "sdl") == 0;
 }
 
+bool redrawWholeAsked() {
+    const char* redraw = SDL_getenv("ZE_REDRAW");
+    if (!redraw || !redraw[0]) return false;
+    if (std::strcmp(redraw, "whole") == 0) return true;
+    notice("ZE_REDRAW=%s ignored: only ZE_REDRAW=whole is known", redraw);
+    return false;
+}
+
 std::unique_ptr<WindowRenderer> makeSdlWindowRenderer(SDL_Window* window, WindowRendererOptions options) {
     const Uint32 gpu = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                        (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -27,6 +35,7 @@ std::unique_ptr<WindowRenderer> makeWindowRenderer(SDL_Window* window, WindowRen
     if (sdlRendererAsked()) return makeSdlWindowRenderer(window, std::move(options));
     std::string why;
     gl::GlRenderer::Options gl{options.presents, options.vsync, options.afterDestroy};
+    gl.redrawWhole = options.redrawWhole;
     if (auto r = gl::GlRenderer::create(window, std::move(gl), &why)) return r;
     notice("drawing with SDL's renderer: %s", why.c_str());
     return makeSdlWindowRenderer(window, std::move(options));

@@ -15,6 +15,7 @@ struct WindowRendererOptions {
     bool presents = false;  // false: off-screen, frames are kept for read-back
     bool vsync = false;
     std::function<void()> afterDestroy;  // frees what the renderer drew into, once it is gone
+    bool redrawWhole = false;            // ours draws every frame whole (SDL's always does)
 };
 
 // window must have been created with SDL_WINDOW_OPENGL. Falling back to SDL's
@@ -26,5 +27,9 @@ struct WindowRendererOptions {
                                                                     WindowRendererOptions options);
 // Whether ZE_RENDERER=sdl asks for SDL's renderer.
 [[nodiscard]] bool sdlRendererAsked();
+// Whether ZE_REDRAW=whole asks our renderer to draw every frame whole, keeping
+// nothing between frames (to tell a fault of the kept picture from others). Another
+// value is said once and ignored.
+[[nodiscard]] bool redrawWholeAsked();
 
 }  // namespace ze::sdl

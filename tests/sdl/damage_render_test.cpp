@@ -6,7 +6,8 @@
 // patch, with and without a background covering the frame (which swaps between two
 // images and now and then moves, as the picture of it kept to copy from must follow),
 // in a viewport with margins, and through the window path that draws into a picture
-// of its own and copies it out.
+// of its own and copies it out; and in a game window whose size changes under it
+// (resized, full screen and back), where nothing kept for one size may show at another.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -18,7 +19,10 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/app/view.h"
+#include "engine/sdl/desktop_window.h"
 #include "engine/sdl/gl/gl_renderer.h"
+#include "engine/sdl/renderer_choice.h"
 #include "tests/sdl/sdl_fixture.h"
 
 namespace sdltest {
@@ -86,7 +90,8 @@ struct Sprite {
 
 class Scene {
 public:
-    explicit Scene(uint32_t seed) : random_(seed) {
+    // backgroundStays: the background neither swaps, moves nor goes.
+    explicit Scene(uint32_t seed, bool backgroundStays = false) : random_(seed), backgroundStays_(backgroundStays) {
         textures_ = {stripes("soft", 16, 12, false), stripes("solid", 24, 24, true), stripes("big", 64, 40, false),
                      framed("framed", 90, 70)};
         textures_.push_back(blinked(*textures_[2]));
@@ -112,13 +117,14 @@ public:
         case 8: pick() = randomSprite(); break;
         default: pick().alpha = 0; break;  // faded out: drawn or not, no pixel changes
         }
+        if (frame % 2 == 0) blink();
+        if (backgroundStays_) return;
         // The renderer keeps a picture of a background that has stayed for a while:
         // one image, another, the first again (kept), the first moved (not what was
         // kept), none (drawn whole: the frame's first quad changed), and back.
         if (frame == 20 || frame == 40) backgroundImage_ = 6 - backgroundImage_;
         if (frame == 48) backgroundShift_ = 5;
         if (frame == 55 || frame == 58) background_ = !background_;
-        if (frame % 2 == 0) blink();
     }
 
     ze::Frame frame(const ze::Rect& viewport) const {
@@ -173,6 +179,7 @@ private:
     }
 
     std::mt19937 random_;
+    bool backgroundStays_;
     std::vector<std::shared_ptr<ze::Texture>> textures_;
     std::vector<Sprite> sprites_;
     bool background_ = true;
@@ -254,6 +261,125 @@ const Output kOutputs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Outputs, DamageRender, ::testing::ValuesIn(kOutputs), outputName);
+
+// A game window as the desktop runtime opens one, given our renderer by the runtime's
+// own choice; `redrawWhole` (ZE_REDRAW=whole) draws every frame whole.
+ze::sdl::DesktopWindow gameWindow(bool redrawWhole) {
+    ze::sdl::DesktopWindow w;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return w;
+    auto opened = ze::sdl::openWindow("resized", ze::Size{768, 1024}, {});
+    if (!opened) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return w;
+    }
+    w = std::move(*opened);
+    SDL_Window* window = w.window;
+    ze::sdl::WindowRendererOptions options;
+    options.presents = true;
+    options.redrawWhole = redrawWhole;
+    options.afterDestroy = [window] {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    };
+    w.renderer = ze::sdl::makeWindowRenderer(window, options);
+    if (!w.renderer) options.afterDestroy();
+    return w;
+}
+
+// What happens to the window before the next frames: a new size, or full screen
+// toggled as F11 does (coming back at the size it had).
+struct OutputChange {
+    const char* what;
+    enum class Act { Resize, ToggleFullScreen } act;
+    ze::Size size;  // Resize: the window's new size
+    int frames;     // drawn after it; none: the next change comes before a frame
+};
+
+const OutputChange kOutputChanges[] = {
+    {"the design size", OutputChange::Act::Resize, {768, 1024}, 12},
+    {"900 x 700", OutputChange::Act::Resize, {900, 700}, 12},
+    {"the design size again", OutputChange::Act::Resize, {768, 1024}, 12},
+    {"full screen", OutputChange::Act::ToggleFullScreen, {}, 12},
+    {"back from full screen", OutputChange::Act::ToggleFullScreen, {}, 12},
+    {"full screen for a frame", OutputChange::Act::ToggleFullScreen, {}, 1},
+    {"back for a frame", OutputChange::Act::ToggleFullScreen, {}, 1},
+    {"full screen between two frames", OutputChange::Act::ToggleFullScreen, {}, 0},
+    {"back at once", OutputChange::Act::ToggleFullScreen, {}, 1},
+    {"the first size again", OutputChange::Act::Resize, {768, 1024}, 12},
+};
+
+class WindowDamageRender : public EngineTest {};
+
+// A light pulsing over a third of the frame: so much changes each frame that the
+// picture of the background kept to copy from comes within a few frames.
+ze::DrawCommand pulse(int frame) {
+    ze::DrawCommand cmd;
+    cmd.blend = ze::BlendMode::Additive;
+    const float corners[4][2] = {{100, 200}, {600, 200}, {100, 800}, {600, 800}};
+    const auto a = uint8_t(40 + frame * 37 % 150);
+    for (int i = 0; i < 4; ++i) {
+        ze::Vertex& v = cmd.quad.v[i];
+        v.pos = {corners[i][0], corners[i][1]};
+        v.u = float(i % 2), v.v = i < 2 ? 1.f : 0.f;
+        v.r = v.g = a, v.b = uint8_t(a / 2), v.a = a;
+    }
+    return cmd;
+}
+
+// A changed output (size, viewport, full screen) leaves nothing kept from before to
+// show: every frame equals, bit for bit, the frame of a renderer drawing each whole.
+TEST_F(WindowDamageRender, EveryFrameIsTheFrameDrawnWholeWhileTheWindowChanges) {
+    ze::sdl::DesktopWindow live = gameWindow(false), whole = gameWindow(true);
+    ASSERT_TRUE(live.renderer && whole.renderer) << SDL_GetError();
+    ASSERT_STREQ(live.renderer->name(), "gl") << "the test is of our GL renderer";
+    ASSERT_STREQ(whole.renderer->name(), "gl");
+    ze::View view("resized");
+    view.setKeepDesignShape(true);
+    Scene scene(11, true);
+    int f = 0;
+    for (const OutputChange& change : kOutputChanges) {
+        SCOPED_TRACE(change.what);
+        for (ze::sdl::DesktopWindow* w : {&live, &whole}) {
+            if (change.act == OutputChange::Act::Resize)
+                SDL_SetWindowSize(w->window, int(change.size.width), int(change.size.height));
+            else
+                ze::sdl::toggleFullscreen(*w);
+        }
+        SDL_PumpEvents();
+        const ze::Size output = live.renderer->outputSize();
+        ASSERT_EQ(output, whole.renderer->outputSize());
+        const bool full = (SDL_GetWindowFlags(live.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (change.act == OutputChange::Act::Resize) {
+            EXPECT_EQ(output, change.size) << "the window was not resized";
+        }
+        if (full) {
+            EXPECT_NE(output, live.windowedSize) << "full screen is the window's size";
+        }
+        view.setFrameSize(output);
+        for (int k = 0; k < change.frames; ++k, ++f) {
+            SCOPED_TRACE(::testing::Message() << "frame " << k << " at " << output.width << "x" << output.height);
+            scene.step(f);
+            ze::Frame frame = scene.frame(view.viewport());
+            frame.layers[0].list.add(pulse(f));
+            live.renderer->draw(frame);
+            live.renderer->present();
+            whole.renderer->draw(frame);
+            whole.renderer->present();
+            const auto a = live.renderer->readPixels();
+            const auto b = whole.renderer->readPixels();
+            ASSERT_TRUE(a && b) << "no pixels read back";
+            ASSERT_EQ(a->width, int(output.width));
+            ASSERT_EQ(a->pixels.size(), b->pixels.size());
+            if (a->pixels == b->pixels) continue;
+            const auto at = std::mismatch(a->pixels.begin(), a->pixels.end(), b->pixels.begin()).first;
+            const size_t first = size_t(at - a->pixels.begin()) / 4;
+            const uint8_t *p = &a->pixels[first * 4], *q = &b->pixels[first * 4];
+            FAIL() << "first difference at pixel (" << first % size_t(a->width) << "," << first / size_t(a->width)
+                   << "): " << int(p[0]) << "," << int(p[1]) << "," << int(p[2]) << "," << int(p[3]) << ", drawn whole "
+                   << int(q[0]) << "," << int(q[1]) << "," << int(q[2]) << "," << int(q[3]);
+        }
+    }
+}
 
 }  // namespace
 }  // namespace sdltest

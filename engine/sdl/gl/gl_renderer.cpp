@@ -243,10 +243,12 @@ Size GlRenderer::outputSize() const {
 
 void GlRenderer::draw(const Frame& frame) {
     const Api& gl = api_;
-    makeCurrent();
+    const bool current = makeCurrent();
     SDL_GL_GetDrawableSize(window_, &outW_, &outH_);
     design_ = frame.designSize;
     placeViewport(frame.viewport);
+    followSurroundings(frame, current);
+    if (!current) return;  // its calls would land in another renderer's context, or nowhere
     gl.Uniform4f(transform_, 2 / design_.width, 2 / design_.height, -1, -1);
     const bool oneScene = frame.layerCount == 1 && frame.layers[0].opacity >= 1;
     if (oneScene && (makeTarget(canvas_, outW_, outH_, nullptr) || !options_.presents))
@@ -258,8 +260,36 @@ void GlRenderer::draw(const Frame& frame) {
 }
 
 // Another renderer's context may have been made current since (tests hold two).
-void GlRenderer::makeCurrent() {
-    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
+bool GlRenderer::makeCurrent() {
+    if (SDL_GL_GetCurrentContext() == context_) return true;
+    if (SDL_GL_MakeCurrent(window_, context_) == 0) return true;
+    if (!saidNotCurrent_)
+        notice("frames not drawn: the GL context cannot be made current (SDL says %s)", SDL_GetError());
+    saidNotCurrent_ = true;
+    return false;
+}
+
+// The one place a change of the output is seen, however it came (the window resized,
+// full screen on or off, another viewport, the context lost): the damage history,
+// the backgrounds drawn alone and the canvas's picture are all of the output they
+// were drawn for, so none of them is used again and the frame is drawn whole. A
+// target of another size is made anew when next drawn into.
+void GlRenderer::followSurroundings(const Frame& frame, bool current) {
+    Surroundings now;
+    now.current = current;
+    now.outW = outW_, now.outH = outH_, now.design = design_;
+    std::copy(std::begin(view_), std::end(view_), now.view);
+    std::copy(std::begin(frame.clear), std::end(frame.clear), now.clear);
+    std::copy(std::begin(frame.margin), std::end(frame.margin), now.margin);
+    if (!(now == surroundings_)) dropKeptPictures();
+    surroundings_ = now;
+}
+
+void GlRenderer::dropKeptPictures() {
+    damage_.forget();  // the canvas's picture, and what changed since it was drawn
+    for (Underlay& u : underlays_) u.drawn = false;
+    lastBackground_.reset();
+    backgroundInBoxes_ = 0;
 }
 
 // Every pixel drawn anew, straight into the window (off-screen: the canvas).
@@ -297,17 +327,11 @@ void GlRenderer::drawWhole(const Frame& frame) {
 // the whole frame would put there.
 void GlRenderer::drawChanges(const Frame& frame) {
     const Api& gl = api_;
-    Surroundings now;
-    now.outW = outW_, now.outH = outH_, now.design = design_;
-    std::copy(std::begin(view_), std::end(view_), now.view);
-    std::copy(std::begin(frame.clear), std::end(frame.clear), now.clear);
-    std::copy(std::begin(frame.margin), std::end(frame.margin), now.margin);
-    if (!(now == surroundings_)) damage_.forget();
-    surroundings_ = now;
     const DrawList& list = frame.layers[0].list;
-    const bool partial = damage_.compare(list, map_);
+    const bool keeps = !options_.redrawWhole;
+    const bool partial = keeps && damage_.compare(list, map_);
 
-    const Underlay* under = partial ? underlayFor(frame) : matchingUnderlay(frame);
+    const Underlay* under = !keeps ? nullptr : partial ? underlayFor(frame) : matchingUnderlay(frame);
     gl.BindFramebuffer(GL_FRAMEBUFFER, canvas_.fbo);  // 0: off-screen, without a canvas
     inCanvas_ = canvas_.fbo != 0;
     if (!partial) {
@@ -394,9 +418,13 @@ void GlRenderer::drawUnderlay(Underlay& u, const DrawCommand& background, const 
     u.drawn = false;
     if (!makeTarget(u.target, outW_, outH_, nullptr)) return;
     // The other's memory is made ready with this one, so a background swapping in
-    // later (the eyes closing) costs its drawing only.
-    for (Underlay& other : underlays_)
-        if (&other != &u) (void)primeTarget(other.target);
+    // later (the eyes closing) costs its drawing only. Made anew at this size, it holds
+    // no picture any more.
+    for (Underlay& other : underlays_) {
+        if (&other == &u || other.target.fits(outW_, outH_)) continue;
+        other.drawn = false;
+        (void)primeTarget(other.target);
+    }
     gl.BindFramebuffer(GL_FRAMEBUFFER, u.target.fbo);
     gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
     vertices_.assign(std::begin(background.quad.v), std::end(background.quad.v));
@@ -684,7 +712,7 @@ void GlRenderer::drawTarget(Target& target, uint8_t opacity, bool blend) {
 
 std::optional<Image> GlRenderer::readPixels() {
     const Api& gl = api_;
-    makeCurrent();
+    if (!makeCurrent()) return std::nullopt;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (w <= 0 || h <= 0) return std::nullopt;

@@ -28,6 +28,9 @@ public:
         // Large quads are cut to where their images show (the same pixels, fewer
         // filled); off draws every quad whole, to compare against.
         bool trim = true;
+        // Every frame drawn whole, nothing kept from the frame before (ZE_REDRAW=whole):
+        // the picture to compare the kept one against.
+        bool redrawWhole = false;
     };
     // Makes a context on window (created with SDL_WINDOW_OPENGL). nullptr, with the
     // reason in why, when the driver offers no usable GL.
@@ -67,9 +70,10 @@ private:
         Filter filter = Filter::Nearest;
         [[nodiscard]] bool fits(int width, int height) const { return fbo && w == width && h == height; }
     };
-    // What a frame's pixels depend on besides its draw list: when it changes, the
-    // picture kept from the frame before is of no use.
+    // What a frame's pixels depend on besides its draw list, the output first: when
+    // it changes, every picture kept from earlier frames is of no use.
     struct Surroundings {
+        bool current = false;  // the context is ours and current: another, or none, keeps nothing of ours
         int outW = 0, outH = 0;
         int view[4] = {0, 0, 0, 0};
         float clear[4] = {0, 0, 0, 0}, margin[4] = {0, 0, 0, 0};
@@ -97,7 +101,12 @@ private:
     GlRenderer(SDL_Window* window, SDL_GLContext context, Api api, Options options);
     [[nodiscard]] bool setUp(std::string* why);
     void primeOutput();
-    void makeCurrent();
+    // False: the context cannot be made current (lost, or its window gone).
+    [[nodiscard]] bool makeCurrent();
+    // Where the renderer learns of a changed output (size, viewport, full screen, a
+    // context lost): everything kept from earlier frames is dropped.
+    void followSurroundings(const Frame& frame, bool current);
+    void dropKeptPictures();
     void placeViewport(const Rect& viewport);
     void drawWhole(const Frame& frame);
     void drawChanges(const Frame& frame);
@@ -162,6 +171,7 @@ private:
     int64_t backgroundInBoxes_ = 0;
     Surroundings surroundings_;
     bool inCanvas_ = false;  // the last frame is in canvas_, not in the context's own framebuffer
+    bool saidNotCurrent_ = false;
 
     // Per frame, reused: their capacity stays once warmed up.
     Size design_{768, 1024};
