@@ -322,16 +322,21 @@ def mask_bowl(doc):
     doc.add(_bowl(doc, w / 2, h * 0.58, w - 10, h * 0.7, P.MINT, P.MINT_LIGHT, P.MINT_DARK, "#8fd676", "#d9f7c8"))
 
 
+def _handle(doc, stick, outline_w, colour_w, colour, grip):
+    """A tool's handle along the path `stick`, outlined, with a gleam where the finger holds it."""
+    doc.add(path(stick, fill="none", stroke=P.OUTLINE, stroke_width=outline_w, stroke_linecap="round"))
+    doc.add(path(stick, fill="none", stroke=colour, stroke_width=colour_w, stroke_linecap="round"))
+    doc.add(circle(grip[0], grip[1], 3.5, fill=P.WHITE, opacity=0.8))
+
+
 def mask_brush(doc):
     """A wide flat brush, its bristles dipped in the green mask: the bristles fill the square it
     paints with, and the pink handle rises to the finger at the upper right."""
     picture, square = MASK_BRUSH
     hx, hy = _from_finger(doc, picture, square)
     gx, gy = _from_finger(doc, picture, (0, 0))
-    stick = f"M{num(hx + 30)},{num(hy)} Q{num(hx + 70)},{num(hy - 2)} {num(gx + 4)},{num(gy + 3)}"
-    doc.add(path(stick, fill="none", stroke=P.OUTLINE, stroke_width=21, stroke_linecap="round"))
-    doc.add(path(stick, fill="none", stroke=P.PINK, stroke_width=12, stroke_linecap="round"))
-    doc.add(circle(gx + 4, gy + 3, 3.5, fill=P.WHITE, opacity=0.8))
+    _handle(doc, f"M{num(hx + 30)},{num(hy)} Q{num(hx + 70)},{num(hy - 2)} {num(gx + 4)},{num(gy + 3)}", 21, 12, P.PINK,
+            (gx + 4, gy + 3))
     doc.add(rect(hx + 17, hy - 15, 20, 30, 5, fill="#d7dde8", **ST))
     doc.add(path(f"M{num(hx + 19)},{num(hy - 16)} L{num(hx - 20)},{num(hy - 23)} Q{num(hx - 25)},{num(hy)} "
                  f"{num(hx - 20)},{num(hy + 23)} L{num(hx + 19)},{num(hy + 16)} Z", fill=P.CREAM, **ST))
@@ -348,10 +353,8 @@ def mask_spatula(doc):
     picture, square = MASK_SPATULA
     hx, hy = _from_finger(doc, picture, square)
     gx, gy = _from_finger(doc, picture, (0, 0))
-    stick = f"M{num(hx + 20)},{num(hy)} Q{num(hx + 80)},{num(hy + 2)} {num(gx + 18)},{num(gy + 2)}"
-    doc.add(path(stick, fill="none", stroke=P.OUTLINE, stroke_width=20, stroke_linecap="round"))
-    doc.add(path(stick, fill="none", stroke=P.LILAC, stroke_width=11, stroke_linecap="round"))
-    doc.add(circle(gx + 18, gy + 2, 3.5, fill=P.WHITE, opacity=0.8))
+    _handle(doc, f"M{num(hx + 20)},{num(hy)} Q{num(hx + 80)},{num(hy + 2)} {num(gx + 18)},{num(gy + 2)}", 20, 11, P.LILAC,
+            (gx + 18, gy + 2))
     blade = doc.linear([(0, P.LILAC_LIGHT), (1, P.LILAC)])
     doc.add(rect(hx - 22.5, hy - 23, 45, 46, 16, fill=blade, **ST))
     doc.add(path(f"M{num(hx - 17)},{num(hy + 8)} C{num(hx - 22)},{num(hy - 8)} {num(hx - 10)},{num(hy - 18)} "
