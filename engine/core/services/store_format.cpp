@@ -1,7 +1,5 @@
 #include "engine/core/services/store_format.h"
 
-#include <cerrno>
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,13 +14,12 @@ constexpr const char* kEnd = "end";
 
 std::optional<float> parseFloat(const std::string& text) {
     if (text.empty()) return std::nullopt;
-    errno = 0;
     char* end = nullptr;
     const float v = std::strtof(text.c_str(), &end);
+    // A range error with a finite result is still the nearest float to the text (a
+    // value below the smallest normal float, and on some C libraries the smallest
+    // normal float itself): exactly what format() wrote, so it is kept.
     if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
-    // A value below the smallest normal float reads back with a range error, yet
-    // it is the nearest float all the same (and exactly what format() wrote).
-    if (errno == ERANGE && std::fabs(v) >= FLT_MIN) return std::nullopt;
     return v;
 }
 
