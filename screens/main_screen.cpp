@@ -7,6 +7,8 @@
 #include "engine/core/base/log.h"
 #include "engine/core/scene/particles.h"
 #include "engine/core/scene/sprite.h"
+#include "screens/album_screen.h"
+#include "screens/blink.h"
 #include "screens/level_screen.h"
 #include "screens/screen_helpers.h"
 #include "state/sound_switch.h"
@@ -17,6 +19,10 @@ using screens::designPoint;
 namespace {
 
 const char* const kStorePage = "https://" ZEN_STORE_HOST "/store/search?q=Quillmoth";
+
+// The album button rests above the sound button, clear of it and of the play button.
+constexpr float kAlbumRestX = 82;
+constexpr float kAlbumY = 300;
 
 ze::Sprite* addButtonSprite(ze::Layer* layer, const char* file, ze::Vec2 at) {
     return screens::addSprite(layer, file, at, screens::stretched());
@@ -36,6 +42,7 @@ bool Main_Screen::init() {
     addNodes();
     engine.audio().playEffect("title.mp3");
     sparkleEmitter = screens::addStoppedSparkle(this, "New_Event_Complete.plist", designPoint(365, 555));
+    albumButton = addButtonSprite(this, "album_button.png", designPoint(-133, kAlbumY));
     scheduleOnce([this] { first_effect(); }, 2.0f, "first_effect");
     return true;
 }
@@ -54,12 +61,12 @@ void Main_Screen::enableKeypad() { setKeyboardEnabled(true); }
 
 void Main_Screen::first_effect() {
     using namespace ze::act;
-    ze::Animation blink{{"main_eye_bg.png", "main_eye_close_bg.png", "main_eye_bg.png"}, 0.1f};
-    eyeBackground->runAction(repeatForever(seq(delay(0.2f), animate(std::move(blink)), delay(2.0f))));
+    eyeBackground->runAction(screens::blinkPictures("main_eye_bg.png", "main_eye_close_bg.png"));
     playButton->runAction(moveTo(0.5f, designPoint(378, 130)));
     titleSprite->runAction(moveTo(0.5f, designPoint(382, 883)));
     moreAppsButton->runAction(moveTo(0.8f, designPoint(597, 91)));
     soundButton->runAction(moveTo(0.8f, designPoint(133, 91)));
+    if (albumButton != nullptr) albumButton->runAction(moveTo(0.8f, designPoint(kAlbumRestX, kAlbumY)));
     playButton->runAction(repeatForever(seq(delay(1.0f), rotateTo(0.5f, -10), rotateTo(0.5f, 0))));
     titleSprite->runAction(repeatForever(
         seq(delay(1.0f), moveTo(0.2f, designPoint(382, 893)), moveTo(0.2f, designPoint(382, 883)))));
@@ -75,6 +82,8 @@ void Main_Screen::touchesBegan(const screens::TouchList& touches) {
         pressMoreApps();
     } else if (hits(titleSprite, point)) {
         pressTitle();
+    } else if (albumButton != nullptr && hits(albumButton, point)) {
+        pressAlbum();
     }
 }
 
@@ -116,10 +125,21 @@ void Main_Screen::pressTitle() {
     screens::runPressBounce(titleSprite);
 }
 
+void Main_Screen::pressAlbum() {
+    touchLocked = true;  // stays locked: this screen is left behind
+    ze::Engine::get().audio().playEffect("tap button.mp3");
+    scheduleOnce([this] { openAlbum(); }, 0.4f, "openAlbum");
+    screens::runPressBounce(albumButton);
+}
+
 void Main_Screen::touch_true() { touchLocked = false; }
 
 void Main_Screen::home_Effect() {
     if (ze::Scene* next = Level_Screen::createScene()) ze::Engine::get().director().replaceScene(next, 1.0f);
+}
+
+void Main_Screen::openAlbum() {
+    if (ze::Scene* next = Album_Screen::createScene()) ze::Engine::get().director().replaceScene(next, 1.0f);
 }
 
 void Main_Screen::openLink() {

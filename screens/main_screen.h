@@ -1,6 +1,6 @@
 #pragma once
-// The home screen: blinking background, title and the play, more-apps and
-// sound buttons that fly in after two seconds.
+// The home screen: blinking background, title and the play, more-apps, sound
+// and album buttons that fly in after two seconds.
 #include <string>
 #include <vector>
 
@@ -22,6 +22,7 @@ public:
     void touch_true();
     void home_Effect();
     void openLink();
+    void openAlbum();
 
 private:
     void addNodes();
@@ -32,6 +33,7 @@ private:
     void pressPlay();
     void pressMoreApps();
     void pressTitle();
+    void pressAlbum();
 
     ze::Sprite* eyeBackground = nullptr;
     ze::Sprite* playButton = nullptr;
@@ -39,4 +41,5 @@ private:
     ze::Sprite* soundButton = nullptr;
     ze::Sprite* titleSprite = nullptr;
     ze::ParticleSystem* sparkleEmitter = nullptr;
+    ze::Sprite* albumButton = nullptr;  // the picture frame: the album of looks
 };

@@ -92,6 +92,13 @@ using TouchList = std::vector<ze::Touch*>;
 // Key handlers that act on release only.
 [[nodiscard]] ze::KeyHandlers keyReleaseHandlers(std::function<void(ze::KeyCode)> released);
 
+// --- tap versus scroll ----------------------------------------------------------
+// A touch is a tap when it ends less than 10 units from where it began, both points in
+// the screen's coordinates: exactly 10 is not a tap, 9.99 is. A cancelled touch is
+// judged at its last place, like a lifted one. A touch that moved further scrolls.
+inline constexpr float kTapSlop = 10;
+[[nodiscard]] inline bool isTap(ze::Vec2 start, ze::Vec2 end) { return start.distance(end) < kTapSlop; }
+
 // The last touch of the list in the node's own coordinates (the list is never empty when delivered).
 [[nodiscard]] ze::Vec2 lastTouchIn(const ze::Node* node, const TouchList& touches);
 

@@ -10,6 +10,7 @@
 #include "engine/core/scene/sprite.h"
 #include "screens/level_screen.h"
 #include "screens/screen_helpers.h"
+#include "state/album.h"
 #include "state/settings.h"
 #include "state/sound_switch.h"
 #include "state/state.h"
@@ -25,6 +26,17 @@ const char* const kSoundOnImage = "setting_3.png";
 const char* const kSoundOffImage = "Setting_3_off.png";
 
 void playTap() { ze::Engine::get().audio().playEffect("tap button.mp3"); }
+
+// The kept picture also goes into the game's own album of looks.
+void keepInAlbum(const std::string& path) {
+    album::Album looks = album::Album::ofWritableDirectory();
+    std::string error;
+    if (const auto look = looks.keep(path, &error)) {
+        ze::debugLog("album kept %s", album::fileNameOf(look->number).c_str());
+    } else {
+        ze::notice("album: %s; the picture was shared but is not in the album", error.c_str());
+    }
+}
 
 void setSoundImage(ze::MenuItemImage* button, const char* file) {
     if (ze::Sprite* image = ze::Sprite::create(file)) button->setNormalImage(image);
@@ -188,6 +200,7 @@ void SettingPanel::afterCaptured(bool succeeded, const std::string& path) {
     }
     ze::debugLog(" screen shot%s", path.c_str());
     CommanBridge::openShareSheet(path);
+    keepInAlbum(path);
     restoreSceneScale();
     setVisible(true);
 }

@@ -1,6 +1,7 @@
 // What the body spa's tools do to her back, and what a finished step shows.
 #include "activities/body_spa/spa_view.h"
 #include "activities/kit/parking.h"
+#include "activities/kit/reaction.h"
 #include "activities/kit/treatment.h"
 #include "engine/core/action/action.h"
 #include "engine/core/base/log.h"
@@ -123,7 +124,10 @@ bool spa_view::place(int useTool) {
     return false;
 }
 
-void spa_view::showToolParticle() { screens::burstSparkle(sparkleEmitter); }
+void spa_view::showToolParticle() {
+    screens::burstSparkle(sparkleEmitter);
+    kit::answer(girlReaction);
+}
 
 void spa_view::pimple_partical() { screens::burstSparkle(pimpleEmitter); }
 

@@ -1,6 +1,7 @@
 #include "activities/body_spa/spa_view.h"
 
 #include "activities/kit/parking.h"
+#include "activities/kit/reaction.h"
 #include "activities/kit/spa_room.h"
 #include "engine/core/action/action.h"
 #include "engine/core/base/random.h"
@@ -62,6 +63,8 @@ void spa_view::addGirl() {
 
     girlSprite = addSprite(this, "spa_girl.png", designPoint(394, 442), stretched());
     girlEyeSprite = addSprite(this, "spa_girl_eye.png", designPoint(311, 707), stretched());
+    girlReaction = kit::GirlReaction::addTo(this);
+    if (girlReaction != nullptr) girlReaction->addPiece("spa_girl_happy.png", designPoint(311, 707), stretched());
     clothSprite = addSprite(this, "spa_cloth.png", designPoint(398, 95), stretched());
     backProblem = addSprite(this, "back_problem.png", designPoint(453, 383), stretched());
     backProblem1 = addSprite(this, "back_problem1.png", designPoint(438, 441), stretched());

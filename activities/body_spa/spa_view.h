@@ -17,6 +17,9 @@ class ParticleSystem;
 class Sprite;
 }  // namespace ze
 class SettingPanel;
+namespace kit {
+class GirlReaction;
+}
 
 class spa_view : public screens::Screen<spa_view> {
 public:
@@ -79,6 +82,7 @@ private:
     ze::Sprite* bottomPanel = nullptr;
     ze::Sprite* girlSprite = nullptr;
     ze::Sprite* girlEyeSprite = nullptr;
+    kit::GirlReaction* girlReaction = nullptr;  // her smile, over her face and eye
     ze::Sprite* clothSprite = nullptr;
     Sprites<body_spa::kToolCount> tools{};
     Sprites<body_spa::kUseToolCount> useTools{};

@@ -49,6 +49,7 @@ void Dressup_view::putOn(size_t item) {
     const std::string file = dressup::itemFile(layer, j + 1);
     ze::debugLog("%s", file.c_str());
     if (itemLayers[layer] != nullptr) itemLayers[layer]->setTexture(file);
+    kit::answer(girlsFace.reaction);
 }
 
 // The sparkle bursts where the layer stands on screen: the layer's place in the

@@ -87,6 +87,7 @@ bool Dressup_view::init() {
     bgSprite = screens::addSprite(this, "dressup_bg.png", designPoint(384, 512), screens::uniform());
     screens::addGlow(this, "bgshine.plist", designPoint(384, 512));
     createCharacter();
+    addGirlsFace();
     addSidePanel();
     buildTabsAndStrips();
     selectionParticle = kit::addChoiceSparkle(this);
@@ -112,6 +113,20 @@ void Dressup_view::createCharacter() {
             *fixed[nextFixed++] = sprite;
         }
     }
+}
+
+void Dressup_view::addGirlsFace() {
+    // Just over the girl's container, each on the layer it changes: the eyes on the lashes
+    // (layer 10), the cheeks and the smile on the lips (layer 8), carried by the
+    // container's place (15, 55).
+    const ze::Vec2 lashes{15 + 365, 55 + 875};
+    const ze::Vec2 lips{15 + 365, 55 + 835};
+    girlsFace = kit::addLayeredFace(this,
+                                    {.closedEyes = {"dressup_eyes_closed.png", lashes},
+                                     .happyEyes = {"dressup_happy_eyes.png", lashes},
+                                     .cheeks = {"dressup_rosy_cheeks.png", lips},
+                                     .smile = {screens::numbered("dressup_smile_%d.png", look.Lip_Count), lips}},
+                                    screens::uniform());
 }
 
 void Dressup_view::addSidePanel() {

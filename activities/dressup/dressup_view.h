@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "activities/kit/reaction.h"
 #include "activities/kit/strip.h"
 #include "screens/screen.h"
 
@@ -38,6 +39,8 @@ private:
     void putOn(size_t item);
     void switchTab(int t);
     void burstAt(const ze::Sprite* layer);
+    // Her blinking eyes and her answer to a new item, over the finished girl.
+    void addGirlsFace();
 
     SettingPanel* settingsPanel = nullptr;
     ze::Vec2 touchStartPoint;
@@ -54,4 +57,5 @@ private:
     ze::Sprite* eyeBrowSprite = nullptr;
     std::array<ze::Sprite*, kLayerCount + 1> itemLayers{};  // numbered 1 to 10; slot 0 unused
     ze::ParticleSystem* selectionParticle = nullptr;
+    kit::LayeredFace girlsFace;
 };

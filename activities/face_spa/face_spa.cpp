@@ -5,6 +5,7 @@
 
 #include "activities/face_spa/layout.h"
 #include "activities/kit/parking.h"
+#include "activities/kit/reaction.h"
 #include "activities/kit/spa_room.h"
 #include "engine/core/action/action.h"
 #include "engine/core/scene/particles.h"
@@ -46,6 +47,8 @@ void Face_Spa::addScenery() {
     bottomPanel = kit::addToolShelf(this);
     bodySprite = addSprite(this, "face_body.png", designPoint(394, 442), stretched());
     faceSprite = addSprite(this, "simple_face_1.png", designPoint(393, 586), stretched());
+    girlReaction = kit::GirlReaction::addTo(this);
+    if (girlReaction != nullptr) girlReaction->addPiece("face_spa_smile.png", designPoint(393, 586), stretched());
     clothSprite = addSprite(this, "face_cloth.png", designPoint(398, 95), stretched());
     faceDustSprite = addSprite(this, "face_dust.png", designPoint(400, 669), stretched());
     towelSprite = addSprite(this, "Spa_towal.png", designPoint(403, 777), stretched());

@@ -19,6 +19,9 @@ class ParticleSystem;
 class Sprite;
 }  // namespace ze
 class SettingPanel;
+namespace kit {
+class GirlReaction;
+}
 
 class Face_Spa : public screens::Screen<Face_Spa> {
 public:
@@ -84,6 +87,7 @@ private:
     ze::Sprite* bodySprite = nullptr;
     ze::Sprite* faceSprite = nullptr;
     ze::Sprite* towelSprite = nullptr;
+    kit::GirlReaction* girlReaction = nullptr;  // her smile, right over her face
     ze::Sprite* clothSprite = nullptr;
     // Arrays count from 1, as the pictures' numbers do; slot 0 is unused.
     std::array<ze::Sprite*, 7> pimples{};

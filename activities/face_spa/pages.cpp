@@ -2,6 +2,7 @@
 // celebration once every step has been done.
 #include "activities/face_spa/face_spa.h"
 #include "activities/face_spa/layout.h"
+#include "activities/kit/reaction.h"
 #include "engine/core/scene/particles.h"
 #include "engine/core/scene/sprite.h"
 #include "screens/screen_helpers.h"
@@ -35,6 +36,7 @@ void Face_Spa::phase_Complete() {
         if (!stepDone[k]) stepsPending = true;
     }
     if (stepsPending) return;
+    kit::answer(girlReaction);
     if (completionEmitter != nullptr) {
         completionEmitter->resetSystem();
         return;

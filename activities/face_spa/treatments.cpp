@@ -6,6 +6,7 @@
 #include "activities/face_spa/face_spa.h"
 #include "activities/face_spa/layout.h"
 #include "activities/kit/parking.h"
+#include "activities/kit/reaction.h"
 #include "activities/kit/treatment.h"
 #include "engine/core/action/action.h"
 #include "engine/core/scene/particles.h"
@@ -50,6 +51,8 @@ void Face_Spa::markDone(int step) { stepDone[step] = true; }
 void Face_Spa::showToolParticle() {
     screens::burstSparkle(sparkleEmitter);
     phase_Complete();
+    // Once everything is done the celebration has answered already.
+    if (stepsPending) kit::answer(girlReaction);
 }
 
 void Face_Spa::pimple_partical() {

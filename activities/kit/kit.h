@@ -16,12 +16,15 @@
 //                rule isTap; the chosen thumbnail's pulse and the choice sparkle
 //   rub_sound.h  RubSound: one rub sound per 0.5 s under the keyed timer "rub_Sound"
 //   parking.h    parkingPoint(), park()
+//   reaction.h   GirlReaction: her half-second smile at a finished step or a new item,
+//                and now and then a cheer (never twice within two seconds)
 //
 // A finger cancelled rather than lifted ends like a lifted one: the pieces keep no
 // finger state, and the screens' base (screens/screen.h) sends a cancelled finger to
 // the screen's touchesEnded, which releases the tool as for a lift.
 #include "activities/kit/pages.h"
 #include "activities/kit/parking.h"
+#include "activities/kit/reaction.h"
 #include "activities/kit/rub_sound.h"
 #include "activities/kit/shower.h"
 #include "activities/kit/spa_room.h"

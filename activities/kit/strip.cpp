@@ -49,8 +49,6 @@ ze::ParticleSystem* addChoiceSparkle(ze::Node* screen) {
     return sparkle;
 }
 
-bool isTap(ze::Vec2 start, ze::Vec2 end) { return start.distance(end) < kTapSlop; }
-
 std::optional<ze::Vec2> contentPoint(const ze::ScrollView* view, ze::Vec2 worldPoint, OffsetAxes axes) {
     const auto toView = worldToNode(view);
     if (!toView) return std::nullopt;

@@ -12,6 +12,7 @@
 #include "engine/core/base/ref.h"
 #include "engine/core/math/geometry.h"
 #include "engine/core/scene/scroll_view.h"
+#include "screens/screen_helpers.h"
 
 namespace ze {
 class DrawList;
@@ -30,11 +31,9 @@ void pulseThumb(ze::Node* thumb);
 ze::ParticleSystem* addChoiceSparkle(ze::Node* screen);
 
 // --- tap versus scroll ----------------------------------------------------------
-// A touch is a tap when it ends less than 10 units from where it began, both points in
-// the screen's coordinates: exactly 10 is not a tap, 9.99 is. A cancelled touch is
-// judged at its last place, like a lifted one.
-inline constexpr float kTapSlop = 10;
-[[nodiscard]] bool isTap(ze::Vec2 start, ze::Vec2 end);
+// The rule every screen with a scrolling list shares (screens/screen_helpers.h).
+using screens::isTap;
+using screens::kTapSlop;
 
 // --- content points -------------------------------------------------------------
 // Which content-offset axes to take off a point in a scroll view's window coordinates.

@@ -34,6 +34,12 @@ const kit::StripMarks kBarArrows{"LevelDone_next.png", {4, 50, 60, 60}, {708, 50
 
 constexpr const char* kIdleKey = "idleGlide";
 
+constexpr int kLashes = 4;
+constexpr int kBlush = 5;
+constexpr int kLips = 6;
+
+std::string smileFile(int lips) { return screens::numbered("makeup_smile_%d.png", lips); }
+
 ze::Vec2 categoryPoint(int c) { return designPoint(makeup::category(c).layerPoint); }
 
 }  // namespace
@@ -46,6 +52,7 @@ bool Makeup_View::init() {
     screens::addGlow(this, "bgshine.plist", designPoint(384, 512));
     sidePanel = addSprite(this, "makeup_side_Panal.png", designPoint(670, 570), uniform(), {.local = 2, .global = std::nullopt});
     Create_Character();
+    addGirlsFace();
     bottomPanel = addSprite(this, "makeup_bottom_Panal.png", designPoint(380, 85), uniform());
     Create_Main_Down_Scrolllayer();
     Create_All_Thumb_Scrolllayer();
@@ -68,6 +75,17 @@ void Makeup_View::Create_Character() {
         const int32_t item = look.*makeup::category(c).selection;
         itemLayers[c] = addSprite(this, makeup::itemLayerFile(c, item), categoryPoint(c), uniform());
     }
+}
+
+void Makeup_View::addGirlsFace() {
+    // Each picture lies on the layer it changes: the eyes on the lashes, the cheeks on the
+    // blush, the smile on the lips.
+    girlsFace = kit::addLayeredFace(this,
+                                    {.closedEyes = {"makeup_eyes_closed.png", makeup::category(kLashes).layerPoint},
+                                     .happyEyes = {"makeup_happy_eyes.png", makeup::category(kLashes).layerPoint},
+                                     .cheeks = {"makeup_rosy_cheeks.png", makeup::category(kBlush).layerPoint},
+                                     .smile = {smileFile(look.Lip_Count), makeup::category(kLips).layerPoint}},
+                                    uniform());
 }
 
 void Makeup_View::Create_Main_Down_Scrolllayer() {
@@ -185,11 +203,13 @@ void Makeup_View::tapThumbnails(ze::Vec2 world) {
 
 void Makeup_View::applyItem(int item) {
     look.*makeup::category(selectedScroll).selection = item;
+    if (selectedScroll == kLips && girlsFace.smile != nullptr) girlsFace.smile->setTexture(smileFile(item));
     ze::Sprite* layer = itemLayers[selectedScroll];
     if (layer == nullptr) {
         screens::playSparkleSound();
-        return;
+    } else {
+        layer->setTexture(makeup::itemLayerFile(selectedScroll, item));
+        screens::burstSparkle(selectionParticle, layer->position());
     }
-    layer->setTexture(makeup::itemLayerFile(selectedScroll, item));
-    screens::burstSparkle(selectionParticle, layer->position());
+    kit::answer(girlsFace.reaction);
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "activities/kit/reaction.h"
 #include "activities/kit/strip.h"
 #include "screens/screen.h"
 
@@ -52,6 +53,8 @@ private:
     void tapCategoryIcons(ze::Vec2 world);
     void tapThumbnails(ze::Vec2 world);
     void applyItem(int item);
+    // Her blinking eyes and her answer to a new item, over the finished girl.
+    void addGirlsFace();
     // Every frame (keyed timer "idleGlide"): counts the time without a finger and starts
     // the icon bar's glide when it reaches kIdleSeconds.
     void watchIdle();
@@ -63,6 +66,7 @@ private:
     ze::Sprite* clothSprite = nullptr;
     ze::Sprite* eyeWhiteSprite = nullptr;
     ze::Sprite* eyeBrowSprite = nullptr;
+    kit::LayeredFace girlsFace;
     std::array<ze::Sprite*, kCategories + 1> itemLayers{};  // by category 1..8; slot 0 unused
     std::array<ze::Sprite*, kCategories + 1> toolIcons{};   // 1..8
     kit::StripView* mainDownScroll = nullptr;

@@ -1,43 +1,9 @@
 #include "hosts/desktop/url_gate.h"
 
-#include <cstdio>
-
-#include "engine/core/action/action.h"
-#include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
-#include "engine/core/base/random.h"
 #include "hosts/desktop/shade.h"
 
 namespace desktop {
-namespace {
-
-// The sums the pictures "host_gate_q1.png" ... ask for, in their order.
-constexpr std::array<int, 4> kSums = {12, 14, 13, 15};
-
-constexpr ze::Vec2 kQuestionAt{384, 440};
-constexpr float kSlotsY = 320;
-constexpr float kSlotStep = 110;
-// The keypad: 1 to 5 in the upper row, 6 to 9 and 0 in the lower, like a phone's.
-constexpr float kKeyStep = 120;
-constexpr std::array<float, 2> kKeyRowsY = {200, 80};
-
-int below(int n) { return int(ze::random32() % uint32_t(n)); }
-
-std::string keyFile(int digit) {
-    char file[32];
-    std::snprintf(file, sizeof file, "host_gate_key_%d.png", digit);
-    return file;
-}
-
-ze::Vec2 keyPlace(int digit) {
-    const int index = digit == 0 ? 9 : digit - 1;
-    return {384 + float(index % 5 - 2) * kKeyStep, kKeyRowsY[size_t(index / 5)]};
-}
-
-// The digit the answer needs at this place, tens first.
-int digitOf(int answer, int place) { return place == 0 ? answer / 10 : answer % 10; }
-
-}  // namespace
 
 UrlGate* UrlGate::create(std::string address, Opener open) {
     return ze::createAutoreleased<UrlGate>(std::move(address), std::move(open));
@@ -45,100 +11,13 @@ UrlGate* UrlGate::create(std::string address, Opener open) {
 
 bool UrlGate::init(std::string address, Opener open) {
     address_ = std::move(address);
-    open_ = std::move(open);
     setTag(kTag);
-    addChild(Shade::create());
-    if (!addQuestion() || !addSlots() || !addKeys()) return false;
-    listen();
+    const bool made = GrownUpGate::init([open = std::move(open), address = address_] { open(address); });
+    if (!made) return false;
     ze::notice("grown-ups: answer the sum on the screen to open %s", address_.c_str());
     return true;
 }
 
-bool UrlGate::addQuestion() {
-    const int which = below(int(kSums.size()));
-    answer_ = kSums[size_t(which)];
-    char file[32];
-    std::snprintf(file, sizeof file, "host_gate_q%d.png", which + 1);
-    question_ = ze::Sprite::create(file);
-    if (!question_) return false;
-    question_->setPosition(kQuestionAt);
-    addChild(question_);
-    return true;
-}
-
-bool UrlGate::addSlots() {
-    for (int i = 0; i < kDigits; ++i) {
-        ze::Sprite* slot = ze::Sprite::create("host_gate_slot.png");
-        if (!slot) return false;
-        slot->setPosition(384 + (float(i) - 0.5f) * kSlotStep, kSlotsY);
-        addChild(slot);
-        slots_[size_t(i)] = slot;
-    }
-    return true;
-}
-
-bool UrlGate::addKeys() {
-    for (int digit = 0; digit < kKeys; ++digit) {
-        ze::Sprite* key = ze::Sprite::create(keyFile(digit));
-        if (!key) return false;
-        key->setPosition(keyPlace(digit));
-        key->setScale(0.6f);
-        const int order = digit == 0 ? 9 : digit - 1;
-        key->runAction(ze::act::seq(ze::act::delay(0.03f * float(order)), ze::act::easeBackOut(ze::act::scaleTo(0.25f, 1.0f))));
-        addChild(key);
-        keys_[size_t(digit)] = key;
-    }
-    return true;
-}
-
-// Claims every touch: the game behind hears none while the gate stands.
-void UrlGate::listen() {
-    ze::TouchOneByOneHandlers handlers;
-    handlers.began = [](ze::Touch&) { return true; };
-    handlers.ended = [this](ze::Touch& touch) { tapped(touch.location()); };
-    handlers.cancelled = [](ze::Touch&) {};
-    ze::EventDispatcher& events = ze::Engine::get().director().eventDispatcher();
-    events.addTouchOneByOne(this, std::move(handlers), true);
-    ze::KeyHandlers keys;
-    keys.released = [this](ze::KeyCode key) {
-        if (key == ze::KeyCode::Back) close();
-    };
-    events.addKeyboard(this, std::move(keys), true);
-}
-
-void UrlGate::tapped(ze::Vec2 worldPoint) {
-    const ze::Vec2 p = convertToNodeSpace(worldPoint);
-    // Reading the question or looking at the typed digits is no answer.
-    if (question_->boundingBox().containsPoint(p)) return;
-    for (const ze::Sprite* slot : slots_) {
-        if (slot->boundingBox().containsPoint(p)) return;
-    }
-    for (int digit = 0; digit < kKeys; ++digit) {
-        if (keys_[size_t(digit)]->boundingBox().containsPoint(p)) {
-            typeDigit(digit);
-            return;
-        }
-    }
-    close();
-}
-
-void UrlGate::typeDigit(int digit) {
-    if (digit != digitOf(answer_, typed_)) {
-        close();
-        return;
-    }
-    if (ze::Sprite* shown = ze::Sprite::create(keyFile(digit))) {
-        shown->setPosition(slots_[size_t(typed_)]->position());
-        shown->setScale(0.8f);
-        addChild(shown);
-    }
-    if (++typed_ < kDigits) return;
-    Opener open = open_;
-    const std::string address = address_;
-    close();
-    open(address);
-}
-
-void UrlGate::close() { removeFromParent(); }
+void UrlGate::addBackdrop() { addChild(Shade::create()); }
 
 }  // namespace desktop

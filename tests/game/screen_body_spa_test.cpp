@@ -728,3 +728,13 @@ TEST_F(BodySpaTest, NothingOfTheScreenRunsAfterItHasGone) {
 }
 
 }  // namespace
+
+// A finished step makes her smile, once per step.
+TEST_F(BodySpaTest, AFinishedStepMakesHerSmile) {
+    openSpa();
+    clearTrace();
+    applyCream(1, kCreamFinger1);
+    EXPECT_EQ(countText(kSparkle), 1);
+    EXPECT_EQ(countText("girl smiles"), 1);
+    EXPECT_NE(spriteOf("spa_girl_happy.png"), nullptr);
+}

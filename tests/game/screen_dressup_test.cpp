@@ -414,3 +414,18 @@ TEST_F(DressupTest, MissingPicturesAreReportedOnceAndThePanelStillLeadsOut) {
 }
 
 }  // namespace
+
+// She answers every item put on with a smile, and blinks while idle as on the home screen.
+TEST_F(DressupTest, AnItemPutOnMakesHerSmileAndSheBlinksWhileIdle) {
+    openSettled();
+    const ze::Sprite* closed = spriteOf("dressup_eyes_closed.png");
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(framesVisible(closed, 150), 6) << "closed for 0.1 s of a 2.5 s cycle";
+
+    clearTrace();
+    tapAt(centreOf(thumb(0, 9)));
+    EXPECT_EQ(countText("girl smiles"), 1);
+    const ze::Sprite* smile = spriteOf("dressup_smile_1.png");
+    ASSERT_NE(smile, nullptr);
+    EXPECT_TRUE(smile->parent()->isVisible()) << "smiling right after the tap";
+}

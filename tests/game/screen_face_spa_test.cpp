@@ -701,3 +701,12 @@ TEST_F(FaceSpaTest, LeavingInTheMiddleOfATreatmentLeavesNothingRunning) {
 }
 
 }  // namespace
+
+// A finished step makes her smile, once per step.
+TEST_F(FaceSpaTest, AFinishedStepMakesHerSmile) {
+    openScreen();
+    clearTrace();
+    finishStep(1);
+    EXPECT_EQ(countText("girl smiles"), 1);
+    EXPECT_NE(spriteOf("face_spa_smile.png"), nullptr);
+}

@@ -105,6 +105,15 @@ void ScreenTest::play(std::string_view script) {
 
 void ScreenTest::frames(uint64_t n) { runner_->runFrames(n); }
 
+int ScreenTest::framesVisible(const ze::Node* node, int n) {
+    int visible = 0;
+    for (int f = 0; f < n; ++f) {
+        frames(1);
+        visible += node->isVisible() ? 1 : 0;
+    }
+    return visible;
+}
+
 void ScreenTest::fingerDown(int id, ze::Vec2 design) {
     ze::Engine::get().director().eventDispatcher().touchDown(id, toView(design));
 }

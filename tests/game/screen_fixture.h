@@ -56,6 +56,8 @@ protected:
     // Plays script lines (wait, tap, back, ...) on the simulated clock.
     void play(std::string_view script);
     void frames(uint64_t n);
+    // Plays n frames; how many of them ended with the node visible.
+    [[nodiscard]] int framesVisible(const ze::Node* node, int n);
     // Fingers by id, at design points, between frames.
     void fingerDown(int id, ze::Vec2 design);
     void fingerUp(int id, ze::Vec2 design);

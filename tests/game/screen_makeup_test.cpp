@@ -236,3 +236,21 @@ TEST_F(MakeupTest, MissingPicturesAreReportedOnceAndThePanelStillLeadsOut) {
 }
 
 }  // namespace
+
+// She answers every item put on with a smile in the lips she wears, and blinks while
+// idle as the home screen's girl does: closed for one 0.1 s frame of every 2.5 s.
+TEST_F(MakeupTest, AnItemPutOnMakesHerSmileAndSheBlinksWhileIdle) {
+    launch();
+    enter();
+    const ze::Sprite* closed = spriteOf("makeup_eyes_closed.png");
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(framesVisible(closed, 150), 6) << "closed for 0.1 s of a 2.5 s cycle";
+
+    tapIcon(6);
+    clearTrace();
+    tapThumb(6, 7);
+    EXPECT_EQ(countText("girl smiles"), 1);
+    const ze::Sprite* smile = spriteOf("makeup_smile_7.png");
+    ASSERT_NE(smile, nullptr) << "the smile follows the lips chosen";
+    EXPECT_EQ(smile->position(), kLayerPoint[6]);
+}

@@ -99,6 +99,31 @@ def cheeks(doc):
     return "".join(ellipse(side * 128, 98, 42, 26, fill=P.BLUSH, opacity=0.6, filter=blur) for side in (-1, 1))
 
 
+def rosy_cheeks(doc):
+    """The glow of a happy girl over whatever blush she wears, with a glint on each."""
+    blur = doc.blur(6)
+    return "".join(ellipse(side * 128, 100, 40, 26, fill="#ff6f8e", opacity=0.5, filter=blur)
+                   + circle(side * 112, 88, 6, fill=P.WHITE, opacity=0.8)
+                   for side in (-1, 1))
+
+
+def happy_mouth(doc, y=150, light="#e0647c", main="#c43f5e", dark="#9c2c48"):
+    """A wide open laughing smile whose top edge runs along y: the lips in the given
+    colours round a dark mouth with teeth and tongue."""
+    lips_fill = doc.linear([(0, light), (0.5, main), (1, dark)])
+    outer = (f"M-50,{num(y - 4)} C-32,{num(y + 58)} 32,{num(y + 58)} 50,{num(y - 4)} "
+             f"C20,{num(y + 4)} -20,{num(y + 4)} -50,{num(y - 4)} Z")
+    inner = (f"M-40,{num(y + 2)} C-24,{num(y + 46)} 24,{num(y + 46)} 40,{num(y + 2)} "
+             f"C16,{num(y + 10)} -16,{num(y + 10)} -40,{num(y + 2)} Z")
+    clip = doc.clip(path(inner))
+    teeth = path(f"M-40,{num(y)} L40,{num(y)} L34,{num(y + 14)} C14,{num(y + 20)} -14,{num(y + 20)} -34,{num(y + 14)} Z",
+                 fill=P.WHITE)
+    tongue = ellipse(0, y + 40, 24, 14, fill="#ff8a9a")
+    return (path(outer, fill=lips_fill, stroke=P.OUTLINE, stroke_width=4, stroke_linejoin="round")
+            + path(inner, fill="#6e1a30") + group(teeth, tongue, clip_path=clip)
+            + path(inner, fill="none", stroke=dark, stroke_width=2))
+
+
 def _open_eye(doc, side):
     """One open eye at the origin; side -1 is the girl's right (picture left)."""
     white = ellipse(0, 4, 50, 56, fill=P.WHITE, stroke=P.OUTLINE, stroke_width=4)
@@ -128,10 +153,27 @@ def _closed_eye(side):
     return lid + lashes
 
 
+def _happy_eye(side):
+    """A laughing eye: the lid line bent upwards, a little lash at its outer end."""
+    o = side
+    lid = path(f"M{num(-46 * o)},18 C{num(-26 * o)},-30 {num(30 * o)},-32 {num(50 * o)},14",
+               fill="none", stroke=P.OUTLINE, stroke_width=9, stroke_linecap="round")
+    lash = path(f"M{num(44 * o)},-2 L{num(66 * o)},-14 M{num(50 * o)},12 L{num(72 * o)},6",
+                fill="none", stroke=P.OUTLINE, stroke_width=6, stroke_linecap="round")
+    return lid + lash
+
+
+def _eye(doc, side, state):
+    if state == "open":
+        return _open_eye(doc, side)
+    return _happy_eye(side) if state == "happy" else _closed_eye(side)
+
+
 def eyes(doc, state="open"):
+    """Both eyes: "open", "closed" (asleep, blinking) or "happy" (laughing)."""
     out = []
     for side in (-1, 1):
-        inner = _open_eye(doc, side) if state == "open" else _closed_eye(side)
+        inner = _eye(doc, side, state)
         out.append(group(inner, transform=f"translate({side * EYE_X} 0)"))
     return "".join(out)
 
@@ -251,11 +293,15 @@ def relaxed_mouth(doc, y=206):
     return lips + dimples
 
 
-def spa_face(doc, mouth_y=206):
+def spa_face(doc, mouth_y=206, happy=False):
     """The face alone, eyes closed and relaxed, with the nose and a small smile: no hair
-    (a towel covers it) and no neck (the shoulders picture carries it)."""
+    (a towel covers it) and no neck (the shoulders picture carries it). Happy: rosy
+    cheeks and a laughing smile instead."""
     nose = path("M-9,86 Q0,97 9,86", fill="none", stroke="#d99782", stroke_width=5, stroke_linecap="round")
-    return face(doc) + cheeks(doc) + eyes(doc, "closed") + brows() + nose + relaxed_mouth(doc, mouth_y)
+    base = face(doc) + cheeks(doc) + eyes(doc, "closed") + brows() + nose
+    if happy:
+        return base + rosy_cheeks(doc) + happy_mouth(doc, mouth_y - 14)
+    return base + relaxed_mouth(doc, mouth_y)
 
 
 def spa_towel_wrap(doc, colour=P.PINK_LIGHT, stripe=P.PINK, bottom=-140, side=-58):
@@ -341,7 +387,7 @@ def _back_skin(doc):
     return torso + spine + blades + waist
 
 
-def _back_head(doc, eye_state):
+def _back_head(doc, eye_state, happy=False):
     hx, hy = BACK_HEAD
     neck = rect(-40, -40, 80, 56, 20, fill=P.SKIN, stroke=P.OUTLINE, stroke_width=LINE)
     fill = doc.linear([(0, P.HAIR_LIGHT), (0.5, P.HAIR), (1, P.HAIR_DARK)])
@@ -365,7 +411,7 @@ def _back_head(doc, eye_state):
     ear = (ellipse(ex + 92, ey + 24, 16, 22, fill=P.SKIN, stroke=P.OUTLINE, stroke_width=4)
            + ellipse(ex + 93, ey + 25, 7, 12, fill=P.SKIN_SHADE))
     blush = ellipse(ex + 8, ey + 56, 26, 15, fill=P.BLUSH, opacity=0.6, filter=doc.blur(5))
-    inner = _open_eye(doc, -1) if eye_state == "open" else _closed_eye(-1)
+    inner = _eye(doc, -1, "happy" if happy else eye_state)
     eye = group(inner, transform=f"translate({num(ex)} {num(ey)}) scale({num(BACK_EYE_SCALE)})")
     brow = path(f"M{num(ex - 26)},{num(ey - 40)} Q{num(ex)},{num(ey - 54)} {num(ex + 28)},{num(ey - 44)}",
                 fill="none", stroke=P.HAIR_DARK, stroke_width=6, stroke_linecap="round")
@@ -373,6 +419,9 @@ def _back_head(doc, eye_state):
                 fill="none", stroke="#d99782", stroke_width=4, stroke_linecap="round")
     mouth = path(f"M{num(ex - 26)},{num(ey + 72)} Q{num(ex - 10)},{num(ey + 84)} {num(ex + 6)},{num(ey + 74)}",
                  fill="none", stroke=P.LIPS_DARK, stroke_width=5, stroke_linecap="round")
+    if happy:
+        blush += ellipse(ex + 8, ey + 56, 24, 15, fill="#ff6f8e", opacity=0.5, filter=doc.blur(4))
+        mouth = group(happy_mouth(doc, 0), transform=f"translate({num(ex - 10)} {num(ey + 70)}) scale(0.42) rotate(6)")
     fringe_fill = doc.linear([(0, P.HAIR_LIGHT), (1, P.HAIR)])
     fringe = path(f"M{num(ex + 100)},{num(ey + 40)} C{num(ex + 104)},{num(ey - 20)} {num(ex + 80)},{num(ey - 70)} "
                   f"{num(ex + 20)},{num(ey - 80)} C{num(ex - 20)},{num(ey - 86)} {num(ex - 50)},{num(ey - 66)} "
@@ -384,10 +433,10 @@ def _back_head(doc, eye_state):
             + bow(doc, hx + 118, hy - 112, 0.55))
 
 
-def lying_back(doc, eye_state="open"):
+def lying_back(doc, eye_state="open", happy=False):
     """The girl face down on the spa bed in back space: arms by her sides, her bare back
-    up, her head turned to the picture's left (one eye showing)."""
-    return _back_arms(doc) + _back_skin(doc) + _back_head(doc, eye_state)
+    up, her head turned to the picture's left (one eye showing); happy: laughing."""
+    return _back_arms(doc) + _back_skin(doc) + _back_head(doc, eye_state, happy)
 
 # --- pieces for pictures that build her from separate layers -----------------------
 

@@ -196,6 +196,15 @@ def _rub():
     ]])
 
 
+def _cheer():
+    """The girl's happy "yay": a quick rising chirp with a bright three-note lift on top."""
+    stages = _bells("lift.wav", ["G5", "C6", "E6"], 0.06, 0.3, wave="triangle")
+    stages[0] += [["sox", "-n", *FLOAT, "chirp.wav", "synth", "0.32", "sine", "420/880", "tremolo", "18", "35",
+                   "fade", "q", "0.02", "0.32", "0.14"]]
+    stages.append([mix("cheer.wav", [("lift.wav", 0.8), ("chirp.wav", 0.5)])])
+    return Recipe("cheer.wav", stages)
+
+
 def recipes():
     return {
         "bg_sound.mp3": music(),
@@ -204,4 +213,5 @@ def recipes():
         "particle_sparkle.mp3": _sparkle(),
         "Shower.mp3": _shower(),
         "soap rub.mp3": _rub(),
+        "girl_cheer.mp3": _cheer(),
     }
