@@ -1,16 +1,14 @@
 #include "startup/game_options.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/base/decimal.h"
 
 std::vector<ze::AppFlag> gameFlags(GameOptions* into) {
     auto bannerScale = [into](std::string_view text) -> std::string {
-        float r = 0;
-        const char* end = text.data() + text.size();
-        auto [ptr, ec] = std::from_chars(text.data(), end, r);
-        if (ec != std::errc() || ptr != end || !std::isfinite(r) || r <= 0)
-            return "a number above 0, e.g. --banner-scale 0.9";
-        into->bannerScale = r;
+        const std::optional<float> r = ze::parseFloat(text).value;
+        if (!r || !std::isfinite(*r) || *r <= 0) return "a number above 0, e.g. --banner-scale 0.9";
+        into->bannerScale = *r;
         return {};
     };
     return {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/core/base/decimal.h"
+
 namespace ze {
 namespace {
 
@@ -177,19 +179,13 @@ std::optional<Script> parseScript(std::istream& in, const std::string& fileName,
 }
 
 std::optional<double> parseFiniteNumber(std::string_view text) {
-    double v = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, v);
-    if (ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
+    const std::optional<double> v = parseDouble(text).value;
+    if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
 }
 
 std::string numberComplaint(std::string_view text) {
-    double v = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, v);
-    const bool outOfRange = ec == std::errc::result_out_of_range && ptr == end;
-    return "'" + shownToken(text) + (outOfRange ? "' is out of range" : "' is not a number");
+    return "'" + shownToken(text) + (parseDouble(text).outOfRange ? "' is out of range" : "' is not a number");
 }
 
 std::string shownToken(std::string_view token) {

@@ -30,20 +30,34 @@ std::tm localNow() {
     return local;
 }
 
-// The host's own thread: like a phone's host, it reports from off the main thread.
-std::jthread reportBannerScale(float ratio) {
-    return std::jthread([ratio](std::stop_token stop) {
-        std::mutex mutex;
-        std::condition_variable_any wake;
-        std::unique_lock lock(mutex);
-        wake.wait_for(lock, stop, std::chrono::seconds(1), [] { return false; });
-        if (!stop.stop_requested()) {
-            postResetViewScale(ratio);
-        }
-    });
-}
-
 }  // namespace
+
+// The host's own thread: like a phone's host, it reports from off the main thread,
+// unless the host is gone first.
+struct DesktopHost::BannerReport {
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool cancelled = false;
+    std::thread thread;
+
+    explicit BannerReport(float ratio)
+        : thread([this, ratio] {
+              std::unique_lock lock(mutex);
+              if (!wake.wait_for(lock, std::chrono::seconds(1), [this] { return cancelled; })) {
+                  lock.unlock();
+                  postResetViewScale(ratio);
+              }
+          }) {}
+
+    ~BannerReport() {
+        {
+            std::lock_guard lock(mutex);
+            cancelled = true;
+        }
+        wake.notify_one();
+        thread.join();
+    }
+};
 
 DesktopHost::DesktopHost(DesktopHostConfig config) : config_(std::move(config)), overlay_(ze::Node::create()) {
     if (!config_.openUrl) {
@@ -52,12 +66,12 @@ DesktopHost::DesktopHost(DesktopHostConfig config) : config_(std::move(config)),
     installMethods();
     ze::Engine::get().setUrlOpener([this](const std::string& address) { askToOpen(address); });
     if (config_.bannerScale) {
-        bannerReport_ = reportBannerScale(*config_.bannerScale);
+        bannerReport_ = std::make_unique<BannerReport>(*config_.bannerScale);
     }
 }
 
 DesktopHost::~DesktopHost() {
-    bannerReport_ = {};
+    bannerReport_.reset();
     auto& engine = ze::Engine::get();
     engine.setMethodLookup(nullptr);
     engine.setUrlOpener({});

@@ -5,6 +5,7 @@
 // gate in front of web pages. There are no advertisements on the desktop: those
 // methods do nothing.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -50,7 +51,8 @@ private:
 
     DesktopHostConfig config_;
     ze::RefPtr<ze::Node> overlay_;
-    std::jthread bannerReport_;
+    struct BannerReport;
+    std::unique_ptr<BannerReport> bannerReport_;
 };
 
 }  // namespace desktop

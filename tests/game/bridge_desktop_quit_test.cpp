@@ -62,16 +62,23 @@ TEST(DesktopQuit, LeavingByTheExitPopUpEndsTheWindowedGameWithItsSettingsSaved) 
         desktop::DesktopHost host(std::move(config));
         ze::Engine::get().director().postToMainThread([&host] { answerLeave(host); });
         // Should Yes fail to end the run, the test ends it and says so.
-        std::jthread watchdog([&](std::stop_token stop) {
-            std::mutex m;
-            std::condition_variable_any cv;
+        std::mutex m;
+        std::condition_variable cv;
+        bool runEnded = false;
+        std::thread watchdog([&] {
             std::unique_lock lock(m);
-            if (!cv.wait_for(lock, stop, std::chrono::seconds(20), [] { return false; }) && !stop.stop_requested()) {
+            if (!cv.wait_for(lock, std::chrono::seconds(20), [&] { return runEnded; })) {
                 watchdogFired = true;
                 ze::requestDesktopQuit();
             }
         });
         const int status = ze::runDesktop(game, opts);
+        {
+            std::lock_guard lock(m);
+            runEnded = true;
+        }
+        cv.notify_one();
+        watchdog.join();
         if (status == ze::kNoDisplayStatus) GTEST_SKIP() << "no display driver for a window";
         EXPECT_EQ(status, 0);
     }
