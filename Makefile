@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 CTEST = ctest --output-on-failure -j $(JOBS) --timeout 300
 
-.PHONY: all deps build run test test-asan test-tsan soak fuzz bench clean
+.PHONY: all deps build run test test-asan test-tsan test-libcxx test-arm64 soak fuzz bench clean
 
 all: build
 
@@ -22,9 +22,17 @@ run: deps
 
 test: build
 	$(CTEST) --test-dir build
+	$(MAKE) test-libcxx
 	$(MAKE) test-asan
 	$(MAKE) test-tsan
 	$(MAKE) soak MINUTES=1 SEED=1
+
+# The whole suite built with clang and libc++, the C++ library of the Android NDK:
+# GoogleTest is compiled from its sources, the benchmark programs are left out.
+test-libcxx: deps
+	cmake --preset libcxx >/dev/null
+	cmake --build build-libcxx -j $(JOBS)
+	$(CTEST) --test-dir build-libcxx
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer. Leak checks
 # stay on except for the tests labelled gl, the few that load the GL driver (listed in
@@ -43,6 +51,13 @@ test-tsan: deps
 	cmake --preset tsan >/dev/null
 	cmake --build build-tsan -j $(JOBS)
 	TSAN_OPTIONS="$(TSAN_OPTIONS)" $(CTEST) --test-dir build-tsan -LE nosan
+
+# The whole tree cross-built for arm64 (Debian's aarch64 compiler against a sysroot of
+# arm64 packages in build-arm64/, the machine's own dpkg left as it is), every test but
+# the GL ones under qemu-aarch64, then seeded soak scripts (SEEDS, default 1,2,3,4,5)
+# played here and on arm64 with their traces compared byte for byte. Not part of `make test`.
+test-arm64: deps
+	SEEDS=$(SEEDS) tools/arm64/test.sh build-arm64 $(JOBS)
 
 # Seeded random play of every screen under ASan and UBSan: MINUTES simulated
 # minutes per screen, in runs of one minute spread over the cores. SEED repeats a soak.
@@ -76,4 +91,4 @@ bench: build
 	python3 bench/side_by_side.py startup
 
 clean:
-	rm -rf build build-asan build-tsan build-fuzz
+	rm -rf build build-asan build-tsan build-libcxx build-fuzz build-arm64

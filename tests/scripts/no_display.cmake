@@ -1,8 +1,9 @@
 # Started for a window where there is no display, the game must say so in one line
 # that tells how to play headless, and end with the no-display status (3).
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
-          SDL_AUDIODRIVER=dummy ${ZENTHORA} --data ${WORK}
+          SDL_AUDIODRIVER=dummy ${emulator} ${ZENTHORA} --data ${WORK}
   TIMEOUT 20
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err

@@ -28,12 +28,14 @@ foreach(line ${lines})
   endif()
 endforeach()
 
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
+
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 set(actual "")
 foreach(run RANGE 1 ${runs})
   execute_process(
-    COMMAND ${ZENTHORA} --headless --script ${SCRIPT} --data ${WORK}/data --seed 1 ${flags}
+    COMMAND ${emulator} ${ZENTHORA} --headless --script ${SCRIPT} --data ${WORK}/data --seed 1 ${flags}
     WORKING_DIRECTORY ${WORK}
     OUTPUT_VARIABLE out
     ERROR_VARIABLE err
