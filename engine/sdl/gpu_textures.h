@@ -1,6 +1,6 @@
 #pragma once
 // Uploads engine textures to one SDL renderer on first use and keeps the
-// SDL_Texture in Texture::backend, so it is freed together with the texture.
+// SDL_Texture as the texture's renderer data, so it is freed together with the texture.
 #include <SDL.h>
 
 #include <memory>
@@ -26,13 +26,14 @@ public:
     // The SDL texture of t on this renderer, uploaded now if needed; nullptr when the
     // renderer refuses it (reported once per texture).
     [[nodiscard]] SDL_Texture* get(const Texture& t);
-    [[nodiscard]] size_t uploadedCount() const { return state_->live.size(); }
+    [[nodiscard]] size_t uploadedCount() const { return state_->uploaded; }
 
 private:
     struct State {
         SDL_Renderer* renderer;
         AlphaMode mode;
-        std::unordered_set<const void*> live;  // backends made by this renderer and still alive
+        uint64_t id;            // the owner of its textures' renderer data
+        size_t uploaded = 0;    // textures uploaded and still alive
         std::unordered_set<uint64_t> refused;  // texture ids the renderer would not take
     };
     struct Uploaded;

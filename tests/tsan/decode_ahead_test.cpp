@@ -47,7 +47,6 @@ TEST(DecodeAhead, EveryTextureGetsItsOwnPixelsAcrossThreads) {
         EXPECT_EQ(textures[size_t(i)]->width(), 40 + i);
         const auto now = direct.get("img" + std::to_string(i) + ".png");
         EXPECT_EQ(textures[size_t(i)]->pixels().pixels, now->pixels().pixels) << "image " << i;
-        EXPECT_EQ(textures[size_t(i)]->opaque(), now->opaque());
     }
     fs::remove_all(dir);
 }

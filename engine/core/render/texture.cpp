@@ -48,9 +48,7 @@ Texture::Texture(std::string name, Image straightPixels)
       width_(straightPixels.width),
       height_(straightPixels.height),
       id_(nextTextureId()),
-      pixels_(premultiplied(std::move(straightPixels))) {
-    traits_ = describePixels(pixels_);
-}
+      pixels_(premultiplied(std::move(straightPixels))) {}
 
 Texture::Texture(std::string name, std::string path, int width, int height, std::future<DecodedImage> pending)
     : name_(std::move(name)),
@@ -60,11 +58,24 @@ Texture::Texture(std::string name, std::string path, int width, int height, std:
       id_(nextTextureId()),
       pending_(std::move(pending)) {}
 
+// The renderers' data goes first: what it frees may still look at the pixels.
+Texture::~Texture() { rendererData_.clear(); }
+
+RendererData* Texture::rendererData(uint64_t owner) const {
+    for (const auto& d : rendererData_)
+        if (d->owner() == owner) return d.get();
+    return nullptr;
+}
+
+void Texture::keepRendererData(std::unique_ptr<RendererData> data) const {
+    std::erase_if(rendererData_, [&](const auto& d) { return d->owner() == data->owner() || d->stale(); });
+    rendererData_.push_back(std::move(data));
+}
+
 void Texture::takeDecoded() const {
     DecodedImage decoded = pending_.get();
     if (decoded.image) {
         pixels_ = std::move(*decoded.image);
-        traits_ = std::move(decoded.traits);
         return;
     }
     if (const auto damage = pack::damageOf(path_)) {
@@ -75,7 +86,6 @@ void Texture::takeDecoded() const {
                decoded.error.c_str());
     }
     pixels_ = premultiplied(checkerImage());
-    traits_ = describePixels(pixels_);
 }
 
 TextureCache::TextureCache(FileLocator& files) : files_(files) {}

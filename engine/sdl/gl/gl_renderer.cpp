@@ -5,9 +5,6 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
@@ -102,18 +99,6 @@ GLuint link(const Api& gl, bool es, std::string* why) {
     return 0;
 }
 
-// A software rasteriser allocates its bins and state for each frame and frees them
-// once the frame is drawn. Left to its default, glibc hands the top of the heap back
-// to the kernel after each frame and maps it in anew, zeroed page by page, during
-// the next: half the page faults of a screen's run, on the thread that draws. Heap
-// kept up to 64 MiB stays mapped instead.
-void keepFreedHeap() {
-#ifdef __GLIBC__
-    static const bool kept = mallopt(M_TRIM_THRESHOLD, 64 << 20) == 1;
-    (void)kept;
-#endif
-}
-
 // Corners are bottom-left, bottom-right, top-left, top-right: two triangles each.
 std::vector<GLushort> quadIndices() {
     std::vector<GLushort> idx(kQuadsPerDraw * 6);
@@ -129,7 +114,6 @@ std::vector<GLushort> quadIndices() {
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::create(SDL_Window* window, Options options, std::string* why) {
-    keepFreedHeap();
     SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
         if (why) *why = std::string("no GL context (SDL says ") + SDL_GetError() + ")";
@@ -329,7 +313,7 @@ void GlRenderer::drawChanges(const Frame& frame) {
     const Api& gl = api_;
     const DrawList& list = frame.layers[0].list;
     const bool keeps = !options_.redrawWhole;
-    const bool partial = keeps && damage_.compare(list, map_);
+    const bool partial = keeps && damage_.compare(list, map_, *textures_);
 
     const Underlay* under = !keeps ? nullptr : partial ? underlayFor(frame) : matchingUnderlay(frame);
     gl.BindFramebuffer(GL_FRAMEBUFFER, canvas_.fbo);  // 0: off-screen, without a canvas
@@ -466,7 +450,7 @@ void GlRenderer::placeViewport(const Rect& vp) {
 bool GlRenderer::firstCoversFrame(const Frame& frame) {
     const auto& first = frame.layers[0].list.commands();
     return frame.layerCount > 0 && frame.layers[0].opacity >= 1 && !first.empty() &&
-           coversFrame(first.front(), design_) &&
+           coversFrame(first.front(), design_, factsOf(first.front())) &&
            (!first.front().texture || textures_->bind(*first.front().texture, Filter::Linear));
 }
 
@@ -502,11 +486,17 @@ void GlRenderer::finishFrame() {
 GlRenderer::Key GlRenderer::keyOf(const DrawCommand& cmd) const {
     Key key;
     key.texture = cmd.texture;
-    key.blend = cmd.blend == BlendMode::Additive ? Blend::Additive : drawsOpaque(cmd) ? Blend::Opaque : Blend::Normal;
-    key.filter = nearestSamplesAlike(cmd, scale_) ? Filter::Nearest : Filter::Linear;
+    const ImageFacts* image = factsOf(cmd);
+    key.blend =
+        cmd.blend == BlendMode::Additive ? Blend::Additive : drawsOpaque(cmd, image) ? Blend::Opaque : Blend::Normal;
+    key.filter = nearestSamplesAlike(cmd, scale_, image) ? Filter::Nearest : Filter::Linear;
     key.clipped = cmd.clipped;
     if (cmd.clipped) key.clip = cmd.clip;
     return key;
+}
+
+const ImageFacts* GlRenderer::factsOf(const DrawCommand& cmd) const {
+    return cmd.texture ? &textures_->of(*cmd.texture) : nullptr;
 }
 
 void GlRenderer::drawLayer(const DrawList& list, size_t from) {
@@ -550,7 +540,7 @@ void GlRenderer::collect(const DrawList& list, const PixelBox* only, size_t from
 const VisibleBands* GlRenderer::bandsOf(size_t i, const DrawCommand& cmd) {
     if (!options_.trim) return nullptr;
     if (bandsFound_[i] == Bands::Unknown)
-        bandsFound_[i] = visibleBands(cmd, map_, bands_[i]) ? Bands::Cut : Bands::Whole;
+        bandsFound_[i] = visibleBands(cmd, factsOf(cmd), map_, bands_[i]) ? Bands::Cut : Bands::Whole;
     return bandsFound_[i] == Bands::Cut ? &bands_[i] : nullptr;
 }
 

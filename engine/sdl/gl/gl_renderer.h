@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/render/damage.h"
-#include "engine/core/render/fill.h"
-#include "engine/core/render/trim.h"
 #include "engine/sdl/gl/gl_api.h"
 #include "engine/sdl/gl/gl_textures.h"
+#include "engine/sdl/gl/partial/partial.h"
 #include "engine/sdl/window_renderer.h"
 
 namespace ze::gl {
@@ -140,6 +138,8 @@ private:
     [[nodiscard]] bool primeTarget(Target& target);
     void freeTarget(Target& target);
     [[nodiscard]] Key keyOf(const DrawCommand& cmd) const;
+    // What is known of the command's image; nullptr for a flat quad.
+    [[nodiscard]] const ImageFacts* factsOf(const DrawCommand& cmd) const;
     [[nodiscard]] bool clipToPixels(const Rect& design, int out[4]) const;
     void finishFrame();
 
