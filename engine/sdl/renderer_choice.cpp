@@ -18,8 +18,14 @@ bool redrawWholeAsked() {
     const char* redraw = SDL_getenv("ZE_REDRAW");
     if (!redraw || !redraw[0]) return false;
     if (std::strcmp(redraw, "whole") == 0) return true;
-    notice("ZE_REDRAW=%s ignored: only ZE_REDRAW=whole is known", redraw);
+    if (std::strcmp(redraw, "partial") != 0)
+        notice("ZE_REDRAW=%s ignored: only ZE_REDRAW=whole and ZE_REDRAW=partial are known", redraw);
     return false;
+}
+
+bool redrawPartialAsked() {
+    const char* redraw = SDL_getenv("ZE_REDRAW");
+    return redraw && std::strcmp(redraw, "partial") == 0;
 }
 
 std::unique_ptr<WindowRenderer> makeSdlWindowRenderer(SDL_Window* window, WindowRendererOptions options) {
@@ -36,6 +42,7 @@ std::unique_ptr<WindowRenderer> makeWindowRenderer(SDL_Window* window, WindowRen
     std::string why;
     gl::GlRenderer::Options gl{options.presents, options.vsync, options.afterDestroy};
     gl.redrawWhole = options.redrawWhole;
+    gl.redrawPartial = redrawPartialAsked();
     if (auto r = gl::GlRenderer::create(window, std::move(gl), &why)) return r;
     notice("drawing with SDL's renderer: %s", why.c_str());
     return makeSdlWindowRenderer(window, std::move(options));

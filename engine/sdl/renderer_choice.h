@@ -31,5 +31,8 @@ struct WindowRendererOptions {
 // nothing between frames (to tell a fault of the kept picture from others). Another
 // value is said once and ignored.
 [[nodiscard]] bool redrawWholeAsked();
+// Whether ZE_REDRAW=partial asks our renderer to keep its picture and draw again only
+// what changed on any driver (by itself it does so on a software rasteriser only).
+[[nodiscard]] bool redrawPartialAsked();
 
 }  // namespace ze::sdl

@@ -58,6 +58,17 @@ bool isEs(const Api& gl) {
     return version && std::strncmp(version, "OpenGL ES", 9) == 0;
 }
 
+// Mesa's rasterisers on the CPU. There filling pixels is what a frame costs, and
+// drawing again only what changed pays; on a GPU the copy of the kept picture to
+// the window is a full-screen pass of its own, about what drawing the frame costs.
+bool softwareRasteriser(const Api& gl) {
+    const auto* renderer = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
+    if (!renderer) return false;
+    for (const char* name : {"llvmpipe", "softpipe", "swrast"})
+        if (std::strstr(renderer, name)) return true;
+    return false;
+}
+
 GLuint compile(const Api& gl, GLenum kind, const char* source, bool es, std::string* why) {
     const char* parts[2] = {es ? "#version 100\n" : "#version 110\n", source};
     const GLuint shader = gl.CreateShader(kind);
@@ -145,6 +156,11 @@ void GlRenderer::primeOutput() {
     const Api& gl = api_;
     SDL_GL_GetDrawableSize(window_, &outW_, &outH_);
     const bool canvas = primeTarget(canvas_);
+    if (keeps_) {
+        // A cross-fade's pictures too: its first frame then waits for no fresh memory.
+        (void)primeTarget(fading_);
+        if (!options_.presents) (void)primeTarget(composite_);
+    }
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl.Disable(GL_SCISSOR_TEST);
     gl.ClearColor(0, 0, 0, 1);
@@ -172,6 +188,7 @@ GlRenderer::GlRenderer(SDL_Window* window, SDL_GLContext context, Api api, Optio
 
 bool GlRenderer::setUp(std::string* why) {
     const Api& gl = api_;
+    keeps_ = options_.redrawPartial || softwareRasteriser(gl);
     program_ = link(gl, isEs(gl), why);
     if (!program_) return false;
     textures_ = std::make_unique<Textures>(api_, window_, context_);
@@ -209,6 +226,7 @@ GlRenderer::~GlRenderer() {
     textures_.reset();  // uploaded textures still alive stop freeing their names from here on
     const Api& gl = api_;
     freeTarget(fading_);
+    freeTarget(composite_);
     freeTarget(canvas_);
     for (Underlay& u : underlays_) freeTarget(u.target);
     if (white_) gl.DeleteTextures(1, &white_);
@@ -235,8 +253,14 @@ void GlRenderer::draw(const Frame& frame) {
     if (!current) return;  // its calls would land in another renderer's context, or nowhere
     gl.Uniform4f(transform_, 2 / design_.width, 2 / design_.height, -1, -1);
     const bool oneScene = frame.layerCount == 1 && frame.layers[0].opacity >= 1;
-    if (oneScene && (makeTarget(canvas_, outW_, outH_, nullptr) || !options_.presents))
+    const bool fade = frame.layerCount == 2 && frame.layers[0].opacity >= 1 && frame.layers[1].opacity < 1;
+    if (!fade) fadeDamage_.forget();
+    if (!keeps_ && options_.presents)
+        drawWhole(frame);
+    else if (oneScene && (makeTarget(canvas_, outW_, outH_, nullptr) || !options_.presents))
         drawChanges(frame);
+    else if (fade && keeps_ && !options_.redrawWhole && fadeTargets())
+        drawFade(frame);
     else
         drawWhole(frame);
     gl.Disable(GL_SCISSOR_TEST);
@@ -271,6 +295,7 @@ void GlRenderer::followSurroundings(const Frame& frame, bool current) {
 
 void GlRenderer::dropKeptPictures() {
     damage_.forget();  // the canvas's picture, and what changed since it was drawn
+    fadeDamage_.forget();
     for (Underlay& u : underlays_) u.drawn = false;
     lastBackground_.reset();
     backgroundInBoxes_ = 0;
@@ -280,9 +305,13 @@ void GlRenderer::dropKeptPictures() {
 void GlRenderer::drawWhole(const Frame& frame) {
     const Api& gl = api_;
     damage_.forget();  // the kept picture is not this one
+    fadeDamage_.forget();
     lastBackground_.reset();
-    const GLuint out = options_.presents ? 0 : canvas_.fbo;
-    inCanvas_ = out != 0;
+    // Where frames are kept, a window's whole frames are drawn in the canvas too and
+    // copied out: the window's framebuffer may round blending differently.
+    const bool viaCanvas = canvas_.fbo && (!options_.presents || keeps_);
+    const GLuint out = viaCanvas ? canvas_.fbo : 0;
+    shown_ = out;
     gl.BindFramebuffer(GL_FRAMEBUFFER, out);
     clearFrame(frame);
     gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
@@ -304,20 +333,33 @@ void GlRenderer::drawWhole(const Frame& frame) {
         gl.BindFramebuffer(GL_FRAMEBUFFER, out);
         drawTarget(fading_, uint8_t(std::lround(std::clamp(layer.opacity, 0.f, 1.f) * 255)), true);
     }
+    if (viaCanvas && options_.presents) {
+        shown_ = 0;
+        api_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        drawTarget(canvas_, 255, false);
+    }
 }
 
 // One scene over the picture kept from the frame before: only the boxes of pixels
 // whose commands changed are drawn again. What a box shows is exactly what drawing
 // the whole frame would put there.
 void GlRenderer::drawChanges(const Frame& frame) {
+    drawKept(frame);
+    if (options_.presents) {
+        api_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        drawTarget(canvas_, 255, false);
+    }
+}
+
+void GlRenderer::drawKept(const Frame& frame) {
     const Api& gl = api_;
     const DrawList& list = frame.layers[0].list;
-    const bool keeps = !options_.redrawWhole;
+    const bool keeps = keeps_ && !options_.redrawWhole;
     const bool partial = keeps && damage_.compare(list, map_, *textures_);
 
     const Underlay* under = !keeps ? nullptr : partial ? underlayFor(frame) : matchingUnderlay(frame);
     gl.BindFramebuffer(GL_FRAMEBUFFER, canvas_.fbo);  // 0: off-screen, without a canvas
-    inCanvas_ = canvas_.fbo != 0;
+    shown_ = canvas_.fbo;
     if (!partial) {
         clearFrame(frame);
         gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
@@ -327,10 +369,73 @@ void GlRenderer::drawChanges(const Frame& frame) {
         gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
         drawBoxes(frame, under);
     }
-    if (options_.presents) {
-        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GlRenderer::fadeTargets() {
+    return makeTarget(canvas_, outW_, outH_, nullptr) && makeTarget(fading_, outW_, outH_, nullptr) &&
+           (options_.presents || makeTarget(composite_, outW_, outH_, nullptr));
+}
+
+// The outgoing scene, its timers frozen, stays in the canvas as the last frame left
+// it (drawn again where it changes, which is nowhere once its commands stay the
+// same); the incoming one is drawn again where it changed over its own picture of
+// the last frame. Each frame then costs the canvas copied out and one full-output
+// pass blending the incoming picture over it, and the picture is the one drawing
+// both whole gives: the same two pictures, composited the same way.
+void GlRenderer::drawFade(const Frame& frame) {
+    drawKept(frame);
+    const Frame::Layer& incoming = frame.layers[1];
+    const bool shows = incoming.opacity > 0;
+    if (shows)
+        drawIncoming(incoming.list);
+    else
+        fadeDamage_.forget();  // not drawn: its picture is of an older frame than the one compared next
+    shown_ = options_.presents ? 0 : composite_.fbo;
+    copyCanvas(shown_);
+    if (shows) drawTarget(fading_, uint8_t(std::lround(std::clamp(incoming.opacity, 0.f, 1.f) * 255)), true);
+}
+
+// The canvas's picture into framebuffer `to` (left bound): a copy of memory where
+// the driver can blit, else a full-output quad sampled nearest, pixel for pixel.
+void GlRenderer::copyCanvas(GLuint to) {
+    const Api& gl = api_;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, to);
+    if (!gl.BlitFramebuffer || to == 0) {
         drawTarget(canvas_, 255, false);
+        return;
     }
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.fbo);
+    gl.BlitFramebuffer(0, 0, outW_, outH_, 0, 0, outW_, outH_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, to);
+}
+
+// Over transparency, as the whole drawing of a fading scene is.
+void GlRenderer::drawIncoming(const DrawList& list) {
+    const Api& gl = api_;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, fading_.fbo);
+    gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
+    gl.ClearColor(0, 0, 0, 0);
+    if (!fadeDamage_.compare(list, map_, *textures_)) {
+        gl.Disable(GL_SCISSOR_TEST);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        drawLayer(list);
+        return;
+    }
+    gl.Enable(GL_SCISSOR_TEST);
+    for (const PixelBox& box : fadeDamage_.boxes()) {
+        gl.Scissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+    }
+    vertices_.clear();
+    batches_.clear();
+    forgetBands(list);
+    // Quads are drawn whole within the boxes here: cut into bands over transparency,
+    // the picture came out differently from the one drawn whole in a seeded run.
+    trimBoxes_ = false;
+    for (const PixelBox& box : fadeDamage_.boxes()) collect(list, &fadeDamage_, &box);
+    trimBoxes_ = true;
+    submit();
 }
 
 // The changed boxes are disjoint, so they may be cleared first (or the background
@@ -353,7 +458,7 @@ void GlRenderer::drawBoxes(const Frame& frame, const Underlay* under) {
     vertices_.clear();
     batches_.clear();
     forgetBands(frame.layers[0].list);
-    for (const PixelBox& box : boxes) collect(frame.layers[0].list, &box, under ? 1 : 0);
+    for (const PixelBox& box : boxes) collect(frame.layers[0].list, &damage_, &box, under ? 1 : 0);
     submit();
 }
 
@@ -503,16 +608,16 @@ void GlRenderer::drawLayer(const DrawList& list, size_t from) {
     vertices_.clear();
     batches_.clear();
     forgetBands(list);
-    collect(list, nullptr, from);
+    collect(list, nullptr, nullptr, from);
     submit();
 }
 
 // The quads go straight into one vertex array, in draw order, cut into batches
 // where the state must change.
-void GlRenderer::collect(const DrawList& list, const PixelBox* only, size_t from) {
+void GlRenderer::collect(const DrawList& list, const DamageTracker* boxes, const PixelBox* only, size_t from) {
     const auto& commands = list.commands();
     for (size_t i = from; i < commands.size(); ++i) {
-        if (only && !damage_.boxOf(i).overlaps(*only)) continue;
+        if (only && !boxes->boxOf(i).overlaps(*only)) continue;
         const DrawCommand& cmd = commands[i];
         if (drawsNothing(cmd)) continue;
         Key key = keyOf(cmd);
@@ -538,7 +643,7 @@ void GlRenderer::collect(const DrawList& list, const PixelBox* only, size_t from
 // The bands command i of the list being drawn is cut into, nullptr: drawn whole.
 // Found once a frame, however many changed boxes the command meets.
 const VisibleBands* GlRenderer::bandsOf(size_t i, const DrawCommand& cmd) {
-    if (!options_.trim) return nullptr;
+    if (!options_.trim || !trimBoxes_) return nullptr;
     if (bandsFound_[i] == Bands::Unknown)
         bandsFound_[i] = visibleBands(cmd, factsOf(cmd), map_, bands_[i]) ? Bands::Cut : Bands::Whole;
     return bandsFound_[i] == Bands::Cut ? &bands_[i] : nullptr;
@@ -706,7 +811,7 @@ std::optional<Image> GlRenderer::readPixels() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (w <= 0 || h <= 0) return std::nullopt;
-    gl.BindFramebuffer(GL_FRAMEBUFFER, inCanvas_ ? canvas_.fbo : 0);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, shown_);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
     while (gl.GetError() != GL_NO_ERROR) {
     }

@@ -29,6 +29,9 @@ public:
         // Every frame drawn whole, nothing kept from the frame before (ZE_REDRAW=whole):
         // the picture to compare the kept one against.
         bool redrawWhole = false;
+        // Frames kept and drawn again only where they changed even on a GPU
+        // (ZE_REDRAW=partial); by default only a software rasteriser does.
+        bool redrawPartial = false;
     };
     // Makes a context on window (created with SDL_WINDOW_OPENGL). nullptr, with the
     // reason in why, when the driver offers no usable GL.
@@ -108,6 +111,14 @@ private:
     void placeViewport(const Rect& viewport);
     void drawWhole(const Frame& frame);
     void drawChanges(const Frame& frame);
+    // The frame's first layer into the canvas, only where it changed when it can.
+    void drawKept(const Frame& frame);
+    // Both scenes of a cross-fade kept in pictures of their own, then composited.
+    void drawFade(const Frame& frame);
+    void drawIncoming(const DrawList& list);
+    void copyCanvas(GLuint to);
+    // The targets a cross-fade is kept in, the composite's too off-screen.
+    [[nodiscard]] bool fadeTargets();
     void drawBoxes(const Frame& frame, const Underlay* under);
     // What an underlay of the frame's background would be; nullopt: it has none to
     // copy from (no background covering the frame, or no copying on this driver).
@@ -124,8 +135,9 @@ private:
     // The list's commands from index `from` on.
     void drawLayer(const DrawList& list, size_t from = 0);
     // Adds the quads and batches of the list's commands from `from` on; only those
-    // that can touch `only`, when given (damage_ holds their boxes), cut to it.
-    void collect(const DrawList& list, const PixelBox* only = nullptr, size_t from = 0);
+    // that can touch `only`, when given (`boxes` compared the list last), cut to it.
+    void collect(const DrawList& list, const DamageTracker* boxes = nullptr, const PixelBox* only = nullptr,
+                 size_t from = 0);
     [[nodiscard]] const VisibleBands* bandsOf(size_t i, const DrawCommand& cmd);
     void forgetBands(const DrawList& list);
     void submit();
@@ -155,7 +167,13 @@ private:
     GLint transform_ = -1;
     size_t bufferBytes_ = 0;  // capacity of the GL vertex buffer
 
-    Target fading_;  // a cross-fading scene, drawn whole before it is blended
+    Target fading_;  // a cross-fading scene, drawn alone before it is blended
+    DamageTracker fadeDamage_;  // what changed in fading_'s picture
+    Target composite_;  // off-screen, a cross-fade's frame (the canvas keeps the outgoing scene)
+    // Frames are kept and drawn again only where they changed: on a software
+    // rasteriser (or asked for), where that saves filling pixels.
+    bool keeps_ = false;
+    GLuint shown_ = 0;  // the framebuffer holding the last frame
     // Frames are drawn here. A window's are copied out: after a swap the window's back
     // buffer holds no known picture, so only a picture of our own can be kept. An
     // off-screen context keeps its own, but the driver may store it upside down to
@@ -170,7 +188,6 @@ private:
     // Pixels of it drawn in changed boxes since it came, without an underlay.
     int64_t backgroundInBoxes_ = 0;
     Surroundings surroundings_;
-    bool inCanvas_ = false;  // the last frame is in canvas_, not in the context's own framebuffer
     bool saidNotCurrent_ = false;
 
     // Per frame, reused: their capacity stays once warmed up.
@@ -185,6 +202,7 @@ private:
     enum class Bands : uint8_t { Unknown, Whole, Cut };
     std::vector<Bands> bandsFound_;
     std::vector<VisibleBands> bands_;
+    bool trimBoxes_ = true;  // collect() cuts large quads into bands
     bool textureBound_ = true, clipShows_ = true, drawable_ = true;  // of the batch being drawn
 };
 
