@@ -14,6 +14,7 @@
 #include "engine/core/render/fill.h"
 #include "engine/core/render/trim.h"
 #include "engine/sdl/gl/gl_api.h"
+#include "engine/sdl/gl/gl_context.h"
 #include "engine/sdl/gl/gl_textures.h"
 #include "engine/sdl/window_renderer.h"
 
@@ -31,6 +32,7 @@ public:
         // Every frame drawn whole, nothing kept from the frame before (ZE_REDRAW=whole):
         // the picture to compare the kept one against.
         bool redrawWhole = false;
+        ContextRequest context = ContextRequest::Desktop;  // ZE_GL=es2: OpenGL ES 2
     };
     // Makes a context on window (created with SDL_WINDOW_OPENGL). nullptr, with the
     // reason in why, when the driver offers no usable GL.
