@@ -28,6 +28,12 @@ GpuTextures::GpuTextures(SDL_Renderer* renderer, AlphaMode mode)
 // texture backends that outlive us from freeing them a second time.
 GpuTextures::~GpuTextures() = default;
 
+void GpuTextures::freeAll() {
+    for (const void* live : state_->live) SDL_DestroyTexture(static_cast<const Uploaded*>(live)->texture);
+    // Their backends, still held by the engine's textures, see a state that has gone.
+    state_ = std::make_shared<State>(State{state_->renderer, state_->mode, {}, std::move(state_->refused)});
+}
+
 SDL_Texture* GpuTextures::get(const Texture& t) {
     const void* backend = t.backend.get();
     if (backend && state_->live.count(backend)) return static_cast<const Uploaded*>(backend)->texture;

@@ -27,6 +27,9 @@ public:
     // renderer refuses it (reported once per texture).
     [[nodiscard]] SDL_Texture* get(const Texture& t);
     [[nodiscard]] size_t uploadedCount() const { return state_->live.size(); }
+    // The renderer's device was reset: every texture uploaded so far is freed and
+    // uploaded again from the engine's pixels when next drawn.
+    void freeAll();
 
 private:
     struct State {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/app/director.h"
+#include "engine/core/render/image.h"
 #include "engine/core/services/store.h"
 #include "engine/sdl/desktop_runtime.h"
 #include "engine/sdl/desktop_window.h"
@@ -190,6 +191,75 @@ TEST(DesktopRuntime, FullScreenKeepsTheShapeAndComesBackToTheWindowsSize) {
     EXPECT_NEAR(vp.midX(), screen.width / 2, 1);
     EXPECT_NEAR(vp.midY(), screen.height / 2, 1);
     EXPECT_EQ(app.back.first, (ze::Size{300, 400})) << "the window did not come back at its size";
+    ze::Engine::reset();
+    fs::remove_all(data);
+}
+
+// Tells the runtime its GL context was lost and made again, as SDL's Android
+// backend does with SDL_RENDER_DEVICE_RESET on the way back from the background,
+// and captures the frame before and after. A texture uploaded anew gets a new
+// backend (the one it replaces is still alive while it is made).
+class ContextLossApp : public ze::Application {
+public:
+    bool onLaunch() override {
+        ze::Director& director = ze::Engine::get().director();
+        auto view = std::make_unique<ze::View>("Lost Context");
+        view->setDesignResolution({768, 1024}, ze::View::Policy::StretchToFill);
+        director.setView(std::move(view));
+        ze::Layer* layer = nullptr;
+        director.runWithScene(sceneWithBackground({30, 60, 200, 255}, &layer));
+        patch = solidTexture("patch", 100, 60, {250, 220, 40, 180});
+        layer->addChild(spriteOf(patch, {300, 400}));
+        layer->scheduleOnce([this] {
+            uploadedBefore = patch->backend.get();
+            capture("before.png", before);
+        }, 0.05f, "before");
+        layer->scheduleOnce([] {
+            SDL_Event reset{};
+            reset.type = SDL_RENDER_DEVICE_RESET;
+            SDL_PushEvent(&reset);
+        }, 0.15f, "lose");
+        layer->scheduleOnce([this] {
+            uploadedAfter = patch->backend.get();
+            capture("after.png", after);
+        }, 0.3f, "after");
+        layer->scheduleOnce([] { pushQuit(); }, 0.45f, "quit");
+        return true;
+    }
+    void onBackground() override {}
+    void onForeground() override {}
+    static void capture(const char* file, std::string& path) {
+        ze::Engine::get().director().captureScreen(file, [&path](bool ok, const std::string& p) {
+            path = ok ? p : "(capture failed)";
+        });
+    }
+    std::shared_ptr<ze::Texture> patch;
+    const void* uploadedBefore = nullptr;
+    const void* uploadedAfter = nullptr;
+    std::string before, after;
+};
+
+TEST(DesktopRuntime, ALostContextIsMadeAgainAndDrawsTheSamePicture) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ze::Engine::reset();
+    const fs::path data = fs::temp_directory_path() / ("sdl-lost-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    ze::RuntimeOptions opts;
+    opts.dataDir = data.string();
+    opts.window = ze::Size{300, 400};
+    {
+        ContextLossApp app;
+        ASSERT_EQ(ze::runDesktop(app, opts), 0);
+        ASSERT_NE(app.uploadedBefore, nullptr) << "the texture was never uploaded";
+        EXPECT_NE(app.uploadedAfter, app.uploadedBefore) << "the texture was not uploaded again";
+        std::string error;
+        const auto before = ze::loadPng(app.before, &error), after = ze::loadPng(app.after, &error);
+        ASSERT_TRUE(before && after) << error << " (" << app.before << ", " << app.after << ")";
+        EXPECT_EQ(after->width, before->width);
+        EXPECT_EQ(after->height, before->height);
+        EXPECT_TRUE(after->pixels == before->pixels) << "the picture changed with the context";
+    }
     ze::Engine::reset();
     fs::remove_all(data);
 }

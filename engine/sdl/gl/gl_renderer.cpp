@@ -138,6 +138,10 @@ bool GlRenderer::setUp(std::string* why) {
 }
 
 GlRenderer::~GlRenderer() {
+    if (!context_) {  // lost and not made again: nothing of it is left to free
+        if (options_.afterDestroy) options_.afterDestroy();
+        return;
+    }
     SDL_GL_MakeCurrent(window_, context_);
     textures_.reset();  // uploaded textures still alive stop freeing their names from here on
     const Api& gl = api_;
@@ -178,6 +182,7 @@ void GlRenderer::draw(const Frame& frame) {
 
 // Another renderer's context may have been made current since (tests hold two).
 bool GlRenderer::makeCurrent() {
+    if (!context_) return false;  // lost: nothing is drawn until it is made again
     if (SDL_GL_GetCurrentContext() == context_) return true;
     if (SDL_GL_MakeCurrent(window_, context_) == 0) return true;
     if (!saidNotCurrent_)

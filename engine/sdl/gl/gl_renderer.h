@@ -47,6 +47,17 @@ public:
     [[nodiscard]] const char* name() const override { return name_.c_str(); }
     [[nodiscard]] Size outputSize() const override;
 
+    // The GL context is gone (a paused Android app loses it): every name in it is
+    // forgotten, never freed or used again, and frames are not drawn until
+    // contextRestored() (gl_context_loss.cpp).
+    void contextLost() override;
+    // Takes the context the platform made anew on the window, else makes one, and
+    // makes everything the renderer held in the old one again from what the engine
+    // holds: the next frame is drawn whole and is the picture the lost context
+    // would have drawn. False (one line says why) when no context can be had; frames stay
+    // undrawn and a later call may try again.
+    [[nodiscard]] bool contextRestored() override;
+
 private:
     enum class Blend : uint8_t { Opaque, Normal, Additive };
     struct Key {
@@ -102,6 +113,8 @@ private:
 
     GlRenderer(SDL_Window* window, SDL_GLContext context, Api api, Options options);
     [[nodiscard]] bool setUp(std::string* why);
+    // Drops every GL name held (lost with the context) without freeing it.
+    void forgetGpuObjects();
     void primeOutput();
     // False: the context cannot be made current (lost, or its window gone).
     [[nodiscard]] bool makeCurrent();
