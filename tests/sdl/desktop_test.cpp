@@ -44,6 +44,31 @@ SDL_Window* shownWindow() {
     return nullptr;
 }
 
+// A fresh engine for a desktop run in a 300 x 400 window on the off-screen driver,
+// writing into a new folder `data` of the temporary directory.
+ze::RuntimeOptions smallWindowRun(const fs::path& data) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ze::Engine::reset();
+    fs::remove_all(data);
+    ze::RuntimeOptions opts;
+    opts.dataDir = data.string();
+    opts.window = ze::Size{300, 400};
+    return opts;
+}
+
+// At launch: a view of the given title over the design space, and a first scene
+// of one layer on a background of colour bg; gives the layer.
+ze::Layer* launchTitledScene(const char* title, Rgba bg) {
+    ze::Director& director = ze::Engine::get().director();
+    auto view = std::make_unique<ze::View>(title);
+    view->setDesignResolution({768, 1024}, ze::View::Policy::StretchToFill);
+    director.setView(std::move(view));
+    ze::Layer* layer = nullptr;
+    director.runWithScene(sceneWithBackground(bg, &layer));
+    return layer;
+}
+
 // Launches a titled view and a scene, then on its own frames minimises and
 // restores the window and finally closes it.
 class ScriptedApp : public ze::Application {
@@ -51,12 +76,7 @@ public:
     bool onLaunch() override {
         const char* compose = std::getenv("XCOMPOSEFILE");
         composeAtLaunch = compose ? compose : "(unset)";
-        ze::Director& director = ze::Engine::get().director();
-        auto view = std::make_unique<ze::View>("Desk Test");
-        view->setDesignResolution({768, 1024}, ze::View::Policy::StretchToFill);
-        director.setView(std::move(view));
-        ze::Layer* layer = nullptr;
-        director.runWithScene(sceneWithBackground({0, 128, 0, 255}, &layer));
+        ze::Layer* layer = launchTitledScene("Desk Test", {0, 128, 0, 255});
         ze::Engine::get().store().setBool("kept", true);  // not flushed: the quit must do it
         layer->scheduleOnce([this] {
             frameSeen = ze::Engine::get().director().view()->frameSize();
@@ -85,14 +105,8 @@ public:
 };
 
 TEST(DesktopRuntime, RunsLaunchesPausesAndQuitsCleanly) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ze::Engine::reset();
     const fs::path data = fs::temp_directory_path() / ("sdl-desktop-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    ze::RuntimeOptions opts;
-    opts.dataDir = data.string();
-    opts.window = ze::Size{300, 400};
+    const ze::RuntimeOptions opts = smallWindowRun(data);
 
     ScriptedApp app;
     EXPECT_EQ(ze::runDesktop(app, opts), 0);
@@ -141,12 +155,7 @@ TEST(DesktopRuntime, TheComposeTableSettingIsThePlayersOnceSdlIsUp) {
 class FullScreenApp : public ze::Application {
 public:
     bool onLaunch() override {
-        ze::Director& director = ze::Engine::get().director();
-        auto view = std::make_unique<ze::View>("Full Test");
-        view->setDesignResolution({768, 1024}, ze::View::Policy::StretchToFill);
-        director.setView(std::move(view));
-        ze::Layer* layer = nullptr;
-        director.runWithScene(sceneWithBackground({0, 128, 0, 255}, &layer));
+        ze::Layer* layer = launchTitledScene("Full Test", {0, 128, 0, 255});
         layer->scheduleOnce([] { pushF11(); }, 0.05f, "on");
         layer->scheduleOnce([this] { full = seen(); }, 0.3f, "full");
         layer->scheduleOnce([] { pushF11(); }, 0.35f, "off");
@@ -170,13 +179,8 @@ public:
 };
 
 TEST(DesktopRuntime, FullScreenKeepsTheShapeAndComesBackToTheWindowsSize) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ze::Engine::reset();
     const fs::path data = fs::temp_directory_path() / ("sdl-full-" + std::to_string(::getpid()));
-    ze::RuntimeOptions opts;
-    opts.dataDir = data.string();
-    opts.window = ze::Size{300, 400};
+    const ze::RuntimeOptions opts = smallWindowRun(data);
     FullScreenApp app;
     ASSERT_EQ(ze::runDesktop(app, opts), 0);
 
@@ -202,12 +206,7 @@ TEST(DesktopRuntime, FullScreenKeepsTheShapeAndComesBackToTheWindowsSize) {
 class ContextLossApp : public ze::Application {
 public:
     bool onLaunch() override {
-        ze::Director& director = ze::Engine::get().director();
-        auto view = std::make_unique<ze::View>("Lost Context");
-        view->setDesignResolution({768, 1024}, ze::View::Policy::StretchToFill);
-        director.setView(std::move(view));
-        ze::Layer* layer = nullptr;
-        director.runWithScene(sceneWithBackground({30, 60, 200, 255}, &layer));
+        ze::Layer* layer = launchTitledScene("Lost Context", {30, 60, 200, 255});
         patch = solidTexture("patch", 100, 60, {250, 220, 40, 180});
         layer->addChild(spriteOf(patch, {300, 400}));
         layer->scheduleOnce([this] {
@@ -240,14 +239,8 @@ public:
 };
 
 TEST(DesktopRuntime, ALostContextIsMadeAgainAndDrawsTheSamePicture) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ze::Engine::reset();
     const fs::path data = fs::temp_directory_path() / ("sdl-lost-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    ze::RuntimeOptions opts;
-    opts.dataDir = data.string();
-    opts.window = ze::Size{300, 400};
+    const ze::RuntimeOptions opts = smallWindowRun(data);
     {
         ContextLossApp app;
         ASSERT_EQ(ze::runDesktop(app, opts), 0);
