@@ -12,7 +12,7 @@ namespace ze::sdl {
 
 struct GpuTextures::Uploaded final : RendererData {
     Uploaded(const std::shared_ptr<State>& state, SDL_Texture* t) : RendererData(state->id), owner(state), texture(t) {
-        ++state->uploaded;
+        state->live.insert(t);
     }
     std::weak_ptr<State> owner;
     SDL_Texture* texture = nullptr;
@@ -20,7 +20,7 @@ struct GpuTextures::Uploaded final : RendererData {
     [[nodiscard]] bool stale() const override { return owner.expired(); }
     ~Uploaded() override {
         if (auto state = owner.lock()) {
-            --state->uploaded;
+            state->live.erase(texture);
             SDL_DestroyTexture(texture);
         }
     }
@@ -36,11 +36,18 @@ uint64_t nextOwnerId() {
 }  // namespace
 
 GpuTextures::GpuTextures(SDL_Renderer* renderer, AlphaMode mode)
-    : state_(std::make_shared<State>(State{renderer, mode, nextOwnerId(), 0, {}})) {}
+    : state_(std::make_shared<State>(State{renderer, mode, nextOwnerId(), {}, {}})) {}
 
 // The SDL renderer frees its own textures; expiring state_ first keeps the
 // texture backends that outlive us from freeing them a second time.
 GpuTextures::~GpuTextures() = default;
+
+void GpuTextures::freeAll() {
+    for (SDL_Texture* texture : state_->live) SDL_DestroyTexture(texture);
+    // Their renderer data, still held by the engine's textures, sees a state that has
+    // gone, and a new owner id makes every texture upload again.
+    state_ = std::make_shared<State>(State{state_->renderer, state_->mode, nextOwnerId(), {}, std::move(state_->refused)});
+}
 
 SDL_Texture* GpuTextures::get(const Texture& t) {
     if (const RendererData* data = t.rendererData(state_->id)) return static_cast<const Uploaded*>(data)->texture;

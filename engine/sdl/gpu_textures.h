@@ -26,14 +26,17 @@ public:
     // The SDL texture of t on this renderer, uploaded now if needed; nullptr when the
     // renderer refuses it (reported once per texture).
     [[nodiscard]] SDL_Texture* get(const Texture& t);
-    [[nodiscard]] size_t uploadedCount() const { return state_->uploaded; }
+    [[nodiscard]] size_t uploadedCount() const { return state_->live.size(); }
+    // The renderer's device was reset: every texture uploaded so far is freed and
+    // uploaded again from the engine's pixels when next drawn.
+    void freeAll();
 
 private:
     struct State {
         SDL_Renderer* renderer;
         AlphaMode mode;
         uint64_t id;            // the owner of its textures' renderer data
-        size_t uploaded = 0;    // textures uploaded and still alive
+        std::unordered_set<SDL_Texture*> live;  // uploaded and still alive
         std::unordered_set<uint64_t> refused;  // texture ids the renderer would not take
     };
     struct Uploaded;

@@ -9,6 +9,8 @@
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 #include "engine/core/render/texture.h"
+#include "engine/sdl/gl/gl_context.h"
+#include "engine/sdl/gl/gl_program.h"
 
 namespace ze::gl {
 namespace {
@@ -19,45 +21,6 @@ static_assert(sizeof(Vertex) == 20 && offsetof(Vertex, u) == 8 && offsetof(Verte
 // 16-bit indices (all that OpenGL ES 2 guarantees) reach 65536 vertices: 16384 quads a draw call.
 constexpr size_t kQuadsPerDraw = 16384;
 
-enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColour = 2 };
-
-// Positions arrive in design space; u_transform maps them to clip space.
-constexpr const char* kVertexShader = R"(
-attribute vec2 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_colour;
-uniform vec4 u_transform;
-varying vec2 v_texCoord;
-varying vec4 v_colour;
-void main() {
-    v_texCoord = a_texCoord;
-    v_colour = a_colour;
-    gl_Position = vec4(a_position * u_transform.xy + u_transform.zw, 0.0, 1.0);
-}
-)";
-
-// Textures hold premultiplied colour and the tint is premultiplied too.
-constexpr const char* kFragmentShader = R"(
-#ifdef GL_ES
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-#endif
-varying vec2 v_texCoord;
-varying vec4 v_colour;
-uniform sampler2D u_texture;
-void main() {
-    gl_FragColor = texture2D(u_texture, v_texCoord) * v_colour;
-}
-)";
-
-bool isEs(const Api& gl) {
-    const auto* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
-    return version && std::strncmp(version, "OpenGL ES", 9) == 0;
-}
-
 // Mesa's rasterisers on the CPU. There filling pixels is what a frame costs, and
 // drawing again only what changed pays; on a GPU the copy of the kept picture to
 // the window is a full-screen pass of its own, about what drawing the frame costs.
@@ -67,47 +30,6 @@ bool softwareRasteriser(const Api& gl) {
     for (const char* name : {"llvmpipe", "softpipe", "swrast"})
         if (std::strstr(renderer, name)) return true;
     return false;
-}
-
-GLuint compile(const Api& gl, GLenum kind, const char* source, bool es, std::string* why) {
-    const char* parts[2] = {es ? "#version 100\n" : "#version 110\n", source};
-    const GLuint shader = gl.CreateShader(kind);
-    gl.ShaderSource(shader, 2, parts, nullptr);
-    gl.CompileShader(shader);
-    GLint ok = GL_FALSE;
-    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return shader;
-    char log[512] = "";
-    gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
-    if (why) *why = std::string("shader does not compile: ") + log;
-    gl.DeleteShader(shader);
-    return 0;
-}
-
-GLuint link(const Api& gl, bool es, std::string* why) {
-    const GLuint vs = compile(gl, GL_VERTEX_SHADER, kVertexShader, es, why);
-    const GLuint fs = vs ? compile(gl, GL_FRAGMENT_SHADER, kFragmentShader, es, why) : 0;
-    if (!fs) {
-        if (vs) gl.DeleteShader(vs);
-        return 0;
-    }
-    const GLuint program = gl.CreateProgram();
-    gl.AttachShader(program, vs);
-    gl.AttachShader(program, fs);
-    gl.BindAttribLocation(program, kPosition, "a_position");
-    gl.BindAttribLocation(program, kTexCoord, "a_texCoord");
-    gl.BindAttribLocation(program, kColour, "a_colour");
-    gl.LinkProgram(program);
-    gl.DeleteShader(vs);
-    gl.DeleteShader(fs);
-    GLint ok = GL_FALSE;
-    gl.GetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok == GL_TRUE) return program;
-    char log[512] = "";
-    gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
-    if (why) *why = std::string("shader program does not link: ") + log;
-    gl.DeleteProgram(program);
-    return 0;
 }
 
 // Corners are bottom-left, bottom-right, top-left, top-right: two triangles each.
@@ -125,11 +47,8 @@ std::vector<GLushort> quadIndices() {
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::create(SDL_Window* window, Options options, std::string* why) {
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        if (why) *why = std::string("no GL context (SDL says ") + SDL_GetError() + ")";
-        return nullptr;
-    }
+    SDL_GLContext context = makeContext(window, options.context, why);
+    if (!context) return nullptr;
     std::string missing;
     std::optional<Api> api = SDL_GL_MakeCurrent(window, context) == 0 ? loadApi(&missing) : std::nullopt;
     if (!api) {
@@ -189,12 +108,10 @@ GlRenderer::GlRenderer(SDL_Window* window, SDL_GLContext context, Api api, Optio
 bool GlRenderer::setUp(std::string* why) {
     const Api& gl = api_;
     keeps_ = options_.redrawPartial || softwareRasteriser(gl);
-    program_ = link(gl, isEs(gl), why);
-    if (!program_) return false;
+    const std::optional<Program> program = makeProgram(gl, currentContextKind(gl), why);
+    if (!program) return false;
+    program_ = program->name, transform_ = program->transform;
     textures_ = std::make_unique<Textures>(api_, window_, context_);
-    gl.UseProgram(program_);
-    gl.Uniform1i(gl.GetUniformLocation(program_, "u_texture"), 0);
-    transform_ = gl.GetUniformLocation(program_, "u_transform");
     gl.ActiveTexture(GL_TEXTURE0);
 
     gl.GenBuffers(1, &indexBuffer_);
@@ -222,6 +139,10 @@ bool GlRenderer::setUp(std::string* why) {
 }
 
 GlRenderer::~GlRenderer() {
+    if (!context_) {  // lost and not made again: nothing of it is left to free
+        if (options_.afterDestroy) options_.afterDestroy();
+        return;
+    }
     SDL_GL_MakeCurrent(window_, context_);
     textures_.reset();  // uploaded textures still alive stop freeing their names from here on
     const Api& gl = api_;
@@ -269,6 +190,7 @@ void GlRenderer::draw(const Frame& frame) {
 
 // Another renderer's context may have been made current since (tests hold two).
 bool GlRenderer::makeCurrent() {
+    if (!context_) return false;  // lost: nothing is drawn until it is made again
     if (SDL_GL_GetCurrentContext() == context_) return true;
     if (SDL_GL_MakeCurrent(window_, context_) == 0) return true;
     if (!saidNotCurrent_)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/sdl/gl/gl_api.h"
+#include "engine/sdl/gl/gl_context.h"
 #include "engine/sdl/gl/gl_textures.h"
 #include "engine/sdl/gl/partial/partial.h"
 #include "engine/sdl/window_renderer.h"
@@ -32,6 +33,7 @@ public:
         // Frames kept and drawn again only where they changed even on a GPU
         // (ZE_REDRAW=partial); by default only a software rasteriser does.
         bool redrawPartial = false;
+        ContextRequest context = ContextRequest::Desktop;  // ZE_GL=es2: OpenGL ES 2
     };
     // Makes a context on window (created with SDL_WINDOW_OPENGL). nullptr, with the
     // reason in why, when the driver offers no usable GL.
@@ -45,6 +47,17 @@ public:
     void present() override;
     [[nodiscard]] const char* name() const override { return name_.c_str(); }
     [[nodiscard]] Size outputSize() const override;
+
+    // The GL context is gone (a paused Android app loses it): every name in it is
+    // forgotten, never freed or used again, and frames are not drawn until
+    // contextRestored() (gl_context_loss.cpp).
+    void contextLost() override;
+    // Takes the context the platform made anew on the window, else makes one, and
+    // makes everything the renderer held in the old one again from what the engine
+    // holds: the next frame is drawn whole and is the picture the lost context
+    // would have drawn. False (one line says why) when no context can be had; frames stay
+    // undrawn and a later call may try again.
+    [[nodiscard]] bool contextRestored() override;
 
 private:
     enum class Blend : uint8_t { Opaque, Normal, Additive };
@@ -101,6 +114,8 @@ private:
 
     GlRenderer(SDL_Window* window, SDL_GLContext context, Api api, Options options);
     [[nodiscard]] bool setUp(std::string* why);
+    // Drops every GL name held (lost with the context) without freeing it.
+    void forgetGpuObjects();
     void primeOutput();
     // False: the context cannot be made current (lost, or its window gone).
     [[nodiscard]] bool makeCurrent();
