@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/base/log.h"
+#include "engine/core/services/asset_reader.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/mixer_library.h"
 
@@ -47,7 +49,7 @@ protected:
         ze::setLogWriter(nullptr);
         fs::remove_all(dir_);
     }
-    std::string file(const char* name) const { return (dir_ / name).string(); }
+    ze::Asset file(const char* name) const { return {std::make_shared<ze::DirectoryReader>(dir_.string()), name}; }
 
     fs::path dir_;
     std::vector<std::string> notices_;
@@ -139,10 +141,10 @@ TEST_F(AudioTest, NoDeviceLeavesTheGameSilentWithOneLine) {
 TEST_F(AudioTest, TheGamesMp3SoundsDecode) {
     auto audio = ze::sdl::MixerAudio::open();
     ASSERT_NE(audio, nullptr);
-    const std::string pack = ZEN_ASSET_DIR;
-    audio->playMusic(pack + "/bg_sound.mp3", true);
+    const auto pack = std::make_shared<ze::DirectoryReader>(ZEN_ASSET_DIR);
+    audio->playMusic({pack, "bg_sound.mp3"}, true);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
-    EXPECT_NE(audio->playEffect(pack + "/tap button.mp3", false, 1, 0, 1), 0u);
+    EXPECT_NE(audio->playEffect({pack, "tap button.mp3"}, false, 1, 0, 1), 0u);
     EXPECT_TRUE(notices_.empty()) << notices_.front() << " (build the assets target first)";
 }
 
