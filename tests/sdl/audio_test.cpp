@@ -4,11 +4,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +148,45 @@ TEST_F(AudioTest, TheGamesMp3SoundsDecode) {
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_NE(audio->playEffect({pack, "tap button.mp3"}, false, 1, 0, 1), 0u);
     EXPECT_TRUE(notices_.empty()) << notices_.front() << " (build the assets target first)";
+}
+
+// Sounds held in memory, as an archive's reader hands them out; gone with the last
+// asset naming them.
+class MemoryReader final : public ze::AssetReader {
+public:
+    explicit MemoryReader(std::string bytes) : bytes_(std::move(bytes)) {}
+    [[nodiscard]] const std::string& origin() const override { return origin_; }
+    [[nodiscard]] bool has(const std::string&) const override { return true; }
+    [[nodiscard]] ze::AssetBytes read(const std::string&, uint64_t limit, uint64_t count) const override {
+        ze::AssetBytes out;
+        out.size = bytes_.size();
+        out.status = out.size > limit ? ze::AssetBytes::Status::TooLarge : ze::AssetBytes::Status::Read;
+        if (out.status == ze::AssetBytes::Status::Read) out.bytes = bytes_.substr(0, size_t(std::min(count, out.size)));
+        return out;
+    }
+
+private:
+    std::string origin_ = "memory:";
+    std::string bytes_;
+};
+
+// The mixer decodes music as it plays: the backend keeps the bytes, so the music plays
+// on after the reader that gave them is gone (under ASan a read of freed bytes fails here).
+TEST_F(AudioTest, MusicPlaysOnFromItsOwnBytesOnceItsReaderIsGone) {
+    auto audio = ze::sdl::MixerAudio::open();
+    ASSERT_NE(audio, nullptr);
+    {
+        std::ifstream in(dir_ / "long.wav", std::ios::binary);
+        auto reader = std::make_shared<MemoryReader>(std::string(std::istreambuf_iterator<char>(in), {}));
+        audio->playMusic({reader, "long.wav"}, false);
+        audio->playMusic({std::make_shared<MemoryReader>("not a sound"), "broken.wav"}, false);
+        audio->playMusic({reader, "long.wav"}, true);
+    }
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    SDL_Delay(200);  // the device's thread decodes meanwhile
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(notices_[0].rfind("music \"memory:broken.wav\" not played: ", 0), 0u) << notices_[0];
 }
 
 // What is loaded instead of SDL_mixer is refused in one sentence that says how to fix it.
