@@ -13,10 +13,10 @@ DecodeQueue::~DecodeQueue() {
     for (std::thread& t : workers_) t.join();
 }
 
-std::future<DecodedImage> DecodeQueue::submit(std::string path) {
-    std::packaged_task<DecodedImage()> job([path = std::move(path)] {
+std::future<DecodedImage> DecodeQueue::submit(Asset asset) {
+    std::packaged_task<DecodedImage()> job([asset = std::move(asset)] {
         DecodedImage out;
-        out.image = loadPng(path, &out.error);
+        out.image = loadPng(asset, &out.error);
         if (out.image) out.image->premultiply();
         return out;
     });

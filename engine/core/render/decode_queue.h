@@ -29,7 +29,8 @@ public:
     DecodeQueue(const DecodeQueue&) = delete;
     DecodeQueue& operator=(const DecodeQueue&) = delete;
 
-    [[nodiscard]] std::future<DecodedImage> submit(std::string path);
+    // Decodes the asset on a worker; its reader is called from that thread.
+    [[nodiscard]] std::future<DecodedImage> submit(Asset asset);
 
 private:
     void work();

@@ -104,7 +104,7 @@ private:
     // True when the image is left out before its pixels are read (said once): its
     // size or length is not as its pack's manifest says, its file is past
     // kMaxPngFileBytes, or it is larger than the largest texture.
-    [[nodiscard]] bool refusedUnread(const std::string& file, const std::string& path,
+    [[nodiscard]] bool refusedUnread(const std::string& file, const Asset& asset,
                                      const std::optional<std::pair<int, int>>& size);
 
     FileLocator& files_;
