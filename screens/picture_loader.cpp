@@ -60,7 +60,7 @@ void PictureLoader::poll() {
         if (!decoder_) decoder_ = std::make_unique<ze::DecodeQueue>(unsigned(kInFlight));
         Job job = std::move(waiting_.front());
         waiting_.pop_front();
-        job.decoded = decoder_->submit(job.path);
+        job.decoded = decoder_->submit(ze::fileAsset(job.path));
         decoding_.push_back(std::move(job));
     }
     const auto done = std::find_if(decoding_.begin(), decoding_.end(), [](const Job& j) { return ready(j.decoded); });

@@ -17,7 +17,7 @@ import os
 import re
 import sys
 
-ENGINE = {"core", "headless", "sdl", "demo"}
+ENGINE = {"core", "headless", "sdl", "archive", "demo"}
 GAME = {"state", "bridge", "screens", "kit", "activity", "startup"}
 
 # (layer, path pattern, layers it may include): the README's folder table, row for row.
@@ -32,10 +32,11 @@ LAYERS = [
     ("demo", "engine/demo/*", {"core"}),
     ("headless", "engine/headless/*", {"core"}),
     ("sdl", "engine/sdl/*", {"core"}),
+    ("archive", "engine/archive/*", {"core"}),
     ("core", "engine/core/*", set()),
 ]
 SCANNED = ("hosts", "startup", "activities", "screens", "bridge", "state", "engine")
-PLATFORM_HEADERS = re.compile(r"^(SDL|GL/|EGL/|jni\.h|android/)")
+PLATFORM_HEADERS = re.compile(r"^(SDL|GL/|EGL/|jni\.h|android/|zip\.h)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -59,7 +60,7 @@ def complaint(src, header, angle):
     src_layer = layer_of(src)
     if angle:
         if src_layer == "core" and PLATFORM_HEADERS.match(header):
-            return "the engine core includes no platform header; put this in a backend (engine/sdl, engine/headless)"
+            return "the engine core includes no platform header; put this in a backend (engine/sdl, engine/headless, engine/archive)"
         return None
     dst_layer = layer_of(header)
     if dst_layer is None or src_layer is None:

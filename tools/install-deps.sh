@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config python3
-  libpng-dev libtinyxml2-dev libsdl2-dev libsdl2-mixer-dev
+  libpng-dev libtinyxml2-dev libsdl2-dev libsdl2-mixer-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libc++-dev libc++abi-dev googletest
   librsvg2-bin sox libsox-fmt-mp3 lame

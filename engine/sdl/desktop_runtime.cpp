@@ -105,6 +105,7 @@ private:
     void syncView();
     void enterBackground();
     void enterForeground();
+    void remakeContext();
     void waitForEvents();
     void sleepRestOfFrame(double frameStart);
     void shutdown();
@@ -202,6 +203,9 @@ void DesktopRuntime::handle(const SDL_Event& e) {
     case SDL_APP_DIDENTERFOREGROUND:
         enterForeground();
         return;
+    case SDL_RENDER_DEVICE_RESET:
+        remakeContext();
+        return;
     case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) sdl::toggleFullscreen(window_);
         break;
@@ -258,6 +262,15 @@ void DesktopRuntime::enterForeground() {
     background_ = false;
     syncView();
     app_.onForeground();
+}
+
+// The platform lost the GL context and has said so once it made a new one (SDL's
+// Android backend, coming back from the background): what the renderer held in
+// the old one is made again and the next frame is drawn whole.
+void DesktopRuntime::remakeContext() {
+    if (!window_.renderer) return;
+    window_.renderer->contextLost();
+    if (window_.renderer->contextRestored()) syncView();
 }
 
 // The device starts opening once the first frame is shown. Not sooner: loading the

@@ -67,6 +67,7 @@ void setContextAttributes(const ContextAttributes& a) {
 
 std::optional<DesktopWindow> openWindow(const char* title, std::optional<Size> size, const ContextAttributes& attrs) {
     setContextAttributes(attrs);
+    requestGlContext();
     const Size s = size ? *size : defaultWindowSize(usableBounds());
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
     SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -1,6 +1,7 @@
 #include "engine/sdl/gpu_textures.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 #include <vector>
 
@@ -9,28 +10,47 @@
 
 namespace ze::sdl {
 
-struct GpuTextures::Uploaded {
+struct GpuTextures::Uploaded final : RendererData {
+    Uploaded(const std::shared_ptr<State>& state, SDL_Texture* t) : RendererData(state->id), owner(state), texture(t) {
+        state->live.insert(t);
+    }
     std::weak_ptr<State> owner;
     SDL_Texture* texture = nullptr;
 
-    ~Uploaded() {
+    [[nodiscard]] bool stale() const override { return owner.expired(); }
+    ~Uploaded() override {
         if (auto state = owner.lock()) {
-            state->live.erase(this);
+            state->live.erase(texture);
             SDL_DestroyTexture(texture);
         }
     }
 };
 
+namespace {
+
+uint64_t nextOwnerId() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
 GpuTextures::GpuTextures(SDL_Renderer* renderer, AlphaMode mode)
-    : state_(std::make_shared<State>(State{renderer, mode, {}, {}})) {}
+    : state_(std::make_shared<State>(State{renderer, mode, nextOwnerId(), {}, {}})) {}
 
 // The SDL renderer frees its own textures; expiring state_ first keeps the
 // texture backends that outlive us from freeing them a second time.
 GpuTextures::~GpuTextures() = default;
 
+void GpuTextures::freeAll() {
+    for (SDL_Texture* texture : state_->live) SDL_DestroyTexture(texture);
+    // Their renderer data, still held by the engine's textures, sees a state that has
+    // gone, and a new owner id makes every texture upload again.
+    state_ = std::make_shared<State>(State{state_->renderer, state_->mode, nextOwnerId(), {}, std::move(state_->refused)});
+}
+
 SDL_Texture* GpuTextures::get(const Texture& t) {
-    const void* backend = t.backend.get();
-    if (backend && state_->live.count(backend)) return static_cast<const Uploaded*>(backend)->texture;
+    if (const RendererData* data = t.rendererData(state_->id)) return static_cast<const Uploaded*>(data)->texture;
     if (state_->refused.count(t.id())) return nullptr;
     return upload(t);
 }
@@ -91,12 +111,7 @@ SDL_Texture* GpuTextures::upload(const Texture& t) {
         state_->refused.insert(t.id());
         return nullptr;
     }
-    auto uploaded = std::make_shared<Uploaded>();
-    uploaded->owner = state_;
-    uploaded->texture = tex;
-    state_->live.insert(uploaded.get());
-    // Textures are shared immutable objects; the backend slot is a cache the renderer fills.
-    const_cast<Texture&>(t).backend = std::move(uploaded);
+    t.keepRendererData(std::make_unique<Uploaded>(state_, tex));
     return tex;
 }
 

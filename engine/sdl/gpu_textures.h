@@ -1,6 +1,6 @@
 #pragma once
 // Uploads engine textures to one SDL renderer on first use and keeps the
-// SDL_Texture in Texture::backend, so it is freed together with the texture.
+// SDL_Texture as the texture's renderer data, so it is freed together with the texture.
 #include <SDL.h>
 
 #include <memory>
@@ -27,12 +27,16 @@ public:
     // renderer refuses it (reported once per texture).
     [[nodiscard]] SDL_Texture* get(const Texture& t);
     [[nodiscard]] size_t uploadedCount() const { return state_->live.size(); }
+    // The renderer's device was reset: every texture uploaded so far is freed and
+    // uploaded again from the engine's pixels when next drawn.
+    void freeAll();
 
 private:
     struct State {
         SDL_Renderer* renderer;
         AlphaMode mode;
-        std::unordered_set<const void*> live;  // backends made by this renderer and still alive
+        uint64_t id;            // the owner of its textures' renderer data
+        std::unordered_set<SDL_Texture*> live;  // uploaded and still alive
         std::unordered_set<uint64_t> refused;  // texture ids the renderer would not take
     };
     struct Uploaded;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/base/log.h"
+#include "engine/core/services/pack_check.h"
 
 namespace ze::sdl {
 namespace {
@@ -124,8 +125,7 @@ std::unique_ptr<MixerAudio> DeviceOpening::finish() { return MixerAudio::afterOp
 
 MixerAudio::~MixerAudio() {
     mix_.haltChannel(-1);
-    mix_.haltMusic();
-    if (music_) mix_.freeMusic(music_);
+    releaseMusic();
     for (auto& [path, c] : chunks_) {
         if (c) mix_.freeChunk(c);
     }
@@ -134,16 +134,34 @@ MixerAudio::~MixerAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerAudio::playMusic(const std::string& path, bool loop) {
+void MixerAudio::releaseMusic() {
     mix_.haltMusic();
     if (music_) mix_.freeMusic(music_);
-    music_ = mix_.loadMusic(path.c_str());
+    if (musicStream_) SDL_RWclose(musicStream_);
+    music_ = nullptr;
+    musicStream_ = nullptr;
+    musicBytes_.clear();
+}
+
+void MixerAudio::playMusic(const Asset& sound, bool loop) {
+    releaseMusic();
+    const std::string where = sound.location();
+    PackFile file = readPackFile(sound, kMaxSoundFileBytes);
+    if (file.status != PackFile::Status::Read) {
+        notice("music \"%s\" not played: %s", where.c_str(), file.problem.c_str());
+        return;
+    }
+    musicBytes_ = std::move(file.bytes);
+    // Kept open by us (freesrc 0) and closed after the music is freed: the mixer reads it while it plays.
+    musicStream_ = SDL_RWFromConstMem(musicBytes_.data(), int(musicBytes_.size()));
+    music_ = musicStream_ ? mix_.loadMusic(musicStream_, 0) : nullptr;
     if (!music_) {
-        notice("music \"%s\" not played: %s", path.c_str(), Mix_GetError());
+        notice("music \"%s\" not played: %s", where.c_str(), Mix_GetError());
+        releaseMusic();
         return;
     }
     mix_.volumeMusic(mixerVolume(musicVolume_));
-    if (mix_.playMusic(music_, loop ? -1 : 1) != 0) notice("music \"%s\" not played: %s", path.c_str(), Mix_GetError());
+    if (mix_.playMusic(music_, loop ? -1 : 1) != 0) notice("music \"%s\" not played: %s", where.c_str(), Mix_GetError());
 }
 
 void MixerAudio::pauseMusic() { mix_.pauseMusic(); }
@@ -154,22 +172,29 @@ void MixerAudio::setMusicVolume(float v) {
     mix_.volumeMusic(mixerVolume(musicVolume_));
 }
 
-Mix_Chunk* MixerAudio::chunk(const std::string& path) {
-    const auto it = chunks_.find(path);
+Mix_Chunk* MixerAudio::chunk(const Asset& sound) {
+    const std::string where = sound.location();
+    const auto it = chunks_.find(where);
     if (it != chunks_.end()) return it->second;
-    // The stream is opened and closed here: given the file name, the sound library
-    // leaves the stream of a file it cannot decode unfreed.
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    Mix_Chunk* c = file ? mix_.loadWav(file, 0) : nullptr;
-    if (file) SDL_RWclose(file);
-    if (!c) notice("sound \"%s\" not played: %s", path.c_str(), Mix_GetError());
-    chunks_.emplace(path, c);
+    const PackFile file = readPackFile(sound, kMaxSoundFileBytes);
+    if (file.status != PackFile::Status::Read) {
+        notice("sound \"%s\" not played: %s", where.c_str(), file.problem.c_str());
+        chunks_.emplace(where, nullptr);
+        return nullptr;
+    }
+    // The chunk is decoded whole now, so the bytes may go. The stream is closed here:
+    // asked to close it, the sound library leaves the stream of a sound it cannot decode unfreed.
+    SDL_RWops* stream = SDL_RWFromConstMem(file.bytes.data(), int(file.bytes.size()));
+    Mix_Chunk* c = stream ? mix_.loadWav(stream, 0) : nullptr;
+    if (stream) SDL_RWclose(stream);
+    if (!c) notice("sound \"%s\" not played: %s", where.c_str(), Mix_GetError());
+    chunks_.emplace(where, c);
     return c;
 }
 
 // Only pitch 1 is asked for; other pitches play at 1.
-unsigned MixerAudio::playEffect(const std::string& path, bool loop, float /*pitch*/, float pan, float gain) {
-    Mix_Chunk* c = chunk(path);
+unsigned MixerAudio::playEffect(const Asset& sound, bool loop, float /*pitch*/, float pan, float gain) {
+    Mix_Chunk* c = chunk(sound);
     if (!c) return 0;
     const int channel = mix_.playChannelTimed(-1, c, loop ? -1 : 0, -1);
     if (channel < 0) return 0;  // every channel busy: this sound is dropped

@@ -25,12 +25,12 @@ public:
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
 
-    void playMusic(const std::string& path, bool loop) override;
+    void playMusic(const Asset& sound, bool loop) override;
     void pauseMusic() override;
     void resumeMusic() override;
     void setMusicVolume(float v) override;
     // Returns the channel + 1, or 0 when the sound could not be played.
-    unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override;
+    unsigned playEffect(const Asset& sound, bool loop, float pitch, float pan, float gain) override;
     void stopAllEffects() override;
     void setEffectsVolume(float v) override;
     // Every channel holds where it is and goes on from there (Mix_Pause / Mix_Resume).
@@ -42,16 +42,22 @@ private:
     explicit MixerAudio(const MixerLibrary& mix) : mix_(mix) {}
     // The backend of an opened device, or nullptr and the notice of why there is none.
     [[nodiscard]] static std::unique_ptr<MixerAudio> afterOpening(const std::optional<std::string>& whyNot);
-    [[nodiscard]] Mix_Chunk* chunk(const std::string& path);
+    [[nodiscard]] Mix_Chunk* chunk(const Asset& sound);
+    // Stops the music and frees it, then the stream and the bytes it was read from.
+    void releaseMusic();
     void applyChannelVolume(int channel);
 
     const MixerLibrary& mix_;
     // Taken from the same library as mix_; nullptr where it lacks them.
     decltype(&Mix_Pause) pauseChannel_ = nullptr;
     decltype(&Mix_Resume) resumeChannel_ = nullptr;
+    // The mixer decodes music as it plays, from a stream over these bytes: both live
+    // as long as music_.
     Mix_Music* music_ = nullptr;
+    SDL_RWops* musicStream_ = nullptr;
+    std::string musicBytes_;
     float musicVolume_ = 1, effectsVolume_ = 1;
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;  // nullptr: could not be loaded
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;  // by location; nullptr: could not be loaded
     std::vector<float> gains_;                            // per channel
 };
 

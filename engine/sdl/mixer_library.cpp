@@ -19,7 +19,7 @@ std::string bind(void* object, MixerLibrary& m) {
     take(m.openAudio, "Mix_OpenAudio");
     take(m.closeAudio, "Mix_CloseAudio");
     take(m.allocateChannels, "Mix_AllocateChannels");
-    take(m.loadMusic, "Mix_LoadMUS");
+    take(m.loadMusic, "Mix_LoadMUS_RW");
     take(m.freeMusic, "Mix_FreeMusic");
     take(m.playMusic, "Mix_PlayMusic");
     take(m.haltMusic, "Mix_HaltMusic");

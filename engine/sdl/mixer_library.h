@@ -17,7 +17,7 @@ struct MixerLibrary {
     decltype(&Mix_OpenAudio) openAudio;
     decltype(&Mix_CloseAudio) closeAudio;
     decltype(&Mix_AllocateChannels) allocateChannels;
-    decltype(&Mix_LoadMUS) loadMusic;
+    decltype(&Mix_LoadMUS_RW) loadMusic;
     decltype(&Mix_FreeMusic) freeMusic;
     decltype(&Mix_PlayMusic) playMusic;
     decltype(&Mix_HaltMusic) haltMusic;

@@ -29,6 +29,7 @@ SDL_Window* hiddenWindow(PixelSize size) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // a desktop window opened later picks its own driver
     if (!started) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    sdl::requestGlContext();
     SDL_Window* window = SDL_CreateWindow("Zenthora", 0, 0, size.w, size.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
     if (!window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return window;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/sdl/gl/gl_context.h"
 #include "engine/sdl/window_renderer.h"
 
 namespace ze::sdl {
@@ -31,5 +32,13 @@ struct WindowRendererOptions {
 // nothing between frames (to tell a fault of the kept picture from others). Another
 // value is said once and ignored.
 [[nodiscard]] bool redrawWholeAsked();
+// Whether ZE_REDRAW=partial asks our renderer to keep its picture and draw again only
+// what changed on any driver (by itself it does so on a software rasteriser only).
+[[nodiscard]] bool redrawPartialAsked();
+// Whether ZE_GL=es2 asks for an OpenGL ES 2 context instead of desktop OpenGL (the
+// context phones and tablets give). Another value is said once and ignored. The
+// window is opened for it too (requestGlContext before SDL_CreateWindow).
+[[nodiscard]] gl::ContextRequest glContextAsked();
+void requestGlContext();
 
 }  // namespace ze::sdl

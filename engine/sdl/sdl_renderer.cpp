@@ -58,6 +58,15 @@ SdlRenderer::~SdlRenderer() {
     if (afterDestroy_) afterDestroy_();
 }
 
+void SdlRenderer::contextLost() {
+    textures_->freeAll();
+    for (SDL_Texture** own : {&target_, &white_}) {
+        if (*own) SDL_DestroyTexture(*own);
+        *own = nullptr;
+    }
+    targetW_ = targetH_ = 0;
+}
+
 Size SdlRenderer::outputSize() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);

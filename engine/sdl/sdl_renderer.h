@@ -31,6 +31,10 @@ public:
     [[nodiscard]] AlphaMode alphaMode() const { return mode_; }
     [[nodiscard]] Size outputSize() const override;
     [[nodiscard]] SDL_Renderer* sdlRenderer() const { return renderer_; }
+    // SDL's renderer keeps its own context: after a reset only our textures and the
+    // layer target are made again (from the engine's pixels, when next drawn).
+    void contextLost() override;
+    [[nodiscard]] bool contextRestored() override { return true; }
 
 private:
     struct BatchKey {

@@ -9,6 +9,11 @@ namespace ze::sdl {
 class WindowRenderer : public Renderer {
 public:
     [[nodiscard]] virtual Size outputSize() const = 0;
+    // The device's context (and every texture, buffer and target in it) was lost,
+    // as a paused Android app loses its GL context; contextRestored() makes it all
+    // again from the engine's pictures. False: nothing to draw with yet.
+    virtual void contextLost() = 0;
+    [[nodiscard]] virtual bool contextRestored() = 0;
 };
 
 }  // namespace ze::sdl

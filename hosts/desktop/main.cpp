@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/archive/zip_reader.h"
 #include "engine/core/app/runtime_options.h"
 #include "engine/core/base/log.h"
 #include "engine/demo/demo_app.h"
@@ -39,6 +40,20 @@ int playDemo(const ze::RuntimeOptions& opts) {
     return ze::runDesktop(demo, opts);
 }
 
+// The pack of --assets FILE.zip, read before any folder; when the archive cannot be
+// read, one line says so and the game plays from the pack folder (or without art).
+void openAssetArchive(ze::RuntimeOptions& opts) {
+    if (!opts.assetArchive) return;
+    std::string problem;
+    if (auto zip = ze::archive::openZipPack(*opts.assetArchive, &problem)) {
+        opts.assetSources.push_back(std::move(*zip));
+        return;
+    }
+    if (opts.assetDirs.empty()) opts.assetDirs.push_back(ZEN_ASSET_DIR);
+    ze::notice("asset archive %s cannot be read (%s); playing from %s instead: build the archive again",
+               opts.assetArchive->c_str(), problem.c_str(), opts.assetDirs.front().c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,10 +69,11 @@ int main(int argc, char** argv) {
         std::fputs(ze::runtimeUsage("zenthora", appFlags).c_str(), stdout);
         return 0;
     }
-    if (opts->assetDirs.empty()) opts->assetDirs.push_back(ZEN_ASSET_DIR);
     // In a window the terminal stays quiet for the grown-up who started the game: its
     // notices (a saved picture, no sound device) without the stream of debug lines.
     ze::showDebugLines(opts->headless || opts->verbose);
+    openAssetArchive(*opts);
+    if (opts->assetDirs.empty() && opts->assetSources.empty()) opts->assetDirs.push_back(ZEN_ASSET_DIR);
     if (opts->demo) {
         return playDemo(*opts);
     }

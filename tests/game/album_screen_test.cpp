@@ -37,7 +37,7 @@ protected:
         const auto source = ze::Engine::get().files().find("main_b.png");
         ASSERT_TRUE(source);
         album::Album looks(folder().string());
-        for (int i = 0; i < n; ++i) ASSERT_TRUE(looks.keep(*source));
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(looks.keep(source->location()));
     }
 
     Album_Screen* album() const { return dynamic_cast<Album_Screen*>(screenLayer()); }
@@ -255,8 +255,8 @@ TEST_F(AlbumScreenTest, AKeptPictureGoesIntoTheAlbum) {
     SettingPanel* panel = SettingPanel::addTo(album());
     ASSERT_NE(panel, nullptr);
     clearTrace();
-    panel->afterCaptured(true, *source);
-    panel->afterCaptured(false, *source);
+    panel->afterCaptured(true, source->location());
+    panel->afterCaptured(false, source->location());
     EXPECT_EQ(countText("log album kept " + album::fileNameOf(1)), 1);
     const album::Listing listing = album::Album(folder().string()).list();
     ASSERT_EQ(listing.looks.size(), 1u) << "a failed capture keeps nothing";

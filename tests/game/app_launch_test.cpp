@@ -21,11 +21,11 @@ using Strings = std::vector<std::string>;
 class RecordingAudio final : public ze::AudioBackend {
 public:
     explicit RecordingAudio(Strings* calls) : calls_(calls) {}
-    void playMusic(const std::string&, bool) override {}
+    void playMusic(const ze::Asset&, bool) override {}
     void pauseMusic() override { calls_->push_back("pause"); }
     void resumeMusic() override { calls_->push_back("resume"); }
     void setMusicVolume(float) override {}
-    unsigned playEffect(const std::string&, bool, float, float, float) override { return 0; }
+    unsigned playEffect(const ze::Asset&, bool, float, float, float) override { return 0; }
     void stopAllEffects() override {}
     void setEffectsVolume(float) override {}
 

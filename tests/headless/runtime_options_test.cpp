@@ -18,8 +18,8 @@ std::optional<RuntimeOptions> parseArgs(std::vector<std::string> args, std::stri
 
 TEST(RuntimeOptions, ReadsEveryFlag) {
     std::string error;
-    auto o = parseArgs({"--headless", "--script", "a.zs", "--data", "/tmp/d", "--assets", "p1", "--assets", "p2",
-                        "--seed", "7", "--demo", "--frame-report", "--window", "384x512"},
+    auto o = parseArgs({"--headless", "--script", "a.zs", "--data", "/tmp/d", "--assets", "p1", "--assets", "Pack.ZIP",
+                        "--assets", "p2", "--seed", "7", "--demo", "--frame-report", "--window", "384x512"},
                        &error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless && o->demo && o->frameReport);
@@ -27,6 +27,7 @@ TEST(RuntimeOptions, ReadsEveryFlag) {
     EXPECT_EQ(o->scriptFile, "a.zs");
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->assetDirs, (std::vector<std::string>{"p1", "p2"}));
+    EXPECT_EQ(o->assetArchive, "Pack.ZIP");
     EXPECT_EQ(o->seed, 7u);
     EXPECT_EQ(o->window, Size(384, 512));
     EXPECT_FALSE(o->frames);
@@ -38,6 +39,7 @@ TEST(RuntimeOptions, DefaultsLeaveEverythingToTheCaller) {
     ASSERT_TRUE(o) << error;
     EXPECT_FALSE(o->headless || o->scriptFile || o->dataDir || o->seed || o->window || o->frames);
     EXPECT_TRUE(o->assetDirs.empty());
+    EXPECT_FALSE(o->assetArchive);
     auto f = parseArgs({"--headless", "--frames", "600"}, &error);
     ASSERT_TRUE(f) << error;
     EXPECT_EQ(f->frames, 600u);
@@ -50,6 +52,8 @@ TEST(RuntimeOptions, RefusesUnknownFlagsAndBadValuesInOneLine) {
     };
     const Case cases[] = {
         {{"--fast"}, "unknown option '--fast' (see --help)"},
+        {{"--assets", "a.zip", "--assets", "b.zip"},
+         "bad value 'b.zip' for --assets: expected one archive (--assets a.zip was given already)"},
         {{"--headless", "--script"}, "--script needs a value: --script FILE"},
         {{"--seed", "-3"}, "bad value '-3' for --seed: expected a whole number of 0 or more, e.g. --seed 1"},
         {{"--seed", "12abc"}, "bad value '12abc' for --seed: expected a whole number of 0 or more, e.g. --seed 1"},

@@ -28,6 +28,8 @@ foreach(line ${lines})
   endif()
 endforeach()
 
+# Optional: EXTRA, flags after the script's own (a list); STDERR_MATCH, a regular
+# expression the standard error of every run must match.
 separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 
 file(REMOVE_RECURSE ${WORK})
@@ -35,7 +37,7 @@ file(MAKE_DIRECTORY ${WORK}/data)
 set(actual "")
 foreach(run RANGE 1 ${runs})
   execute_process(
-    COMMAND ${emulator} ${ZENTHORA} --headless --script ${SCRIPT} --data ${WORK}/data --seed 1 ${flags}
+    COMMAND ${emulator} ${ZENTHORA} --headless --script ${SCRIPT} --data ${WORK}/data --seed 1 ${flags} ${EXTRA}
     WORKING_DIRECTORY ${WORK}
     OUTPUT_VARIABLE out
     ERROR_VARIABLE err
@@ -46,6 +48,9 @@ foreach(run RANGE 1 ${runs})
   endif()
   if(err)
     message(STATUS "standard error of run ${run}:\n${err}")
+  endif()
+  if(DEFINED STDERR_MATCH AND NOT err MATCHES "${STDERR_MATCH}")
+    message(FATAL_ERROR "the standard error of run ${run} does not say '${STDERR_MATCH}'")
   endif()
 endforeach()
 

@@ -4,15 +4,19 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/base/log.h"
+#include "engine/core/services/asset_reader.h"
 #include "engine/sdl/mixer_audio.h"
 #include "engine/sdl/mixer_library.h"
 
@@ -47,7 +51,7 @@ protected:
         ze::setLogWriter(nullptr);
         fs::remove_all(dir_);
     }
-    std::string file(const char* name) const { return (dir_ / name).string(); }
+    ze::Asset file(const char* name) const { return {std::make_shared<ze::DirectoryReader>(dir_.string()), name}; }
 
     fs::path dir_;
     std::vector<std::string> notices_;
@@ -139,11 +143,50 @@ TEST_F(AudioTest, NoDeviceLeavesTheGameSilentWithOneLine) {
 TEST_F(AudioTest, TheGamesMp3SoundsDecode) {
     auto audio = ze::sdl::MixerAudio::open();
     ASSERT_NE(audio, nullptr);
-    const std::string pack = ZEN_ASSET_DIR;
-    audio->playMusic(pack + "/bg_sound.mp3", true);
+    const auto pack = std::make_shared<ze::DirectoryReader>(ZEN_ASSET_DIR);
+    audio->playMusic({pack, "bg_sound.mp3"}, true);
     EXPECT_EQ(Mix_PlayingMusic(), 1);
-    EXPECT_NE(audio->playEffect(pack + "/tap button.mp3", false, 1, 0, 1), 0u);
+    EXPECT_NE(audio->playEffect({pack, "tap button.mp3"}, false, 1, 0, 1), 0u);
     EXPECT_TRUE(notices_.empty()) << notices_.front() << " (build the assets target first)";
+}
+
+// Sounds held in memory, as an archive's reader hands them out; gone with the last
+// asset naming them.
+class MemoryReader final : public ze::AssetReader {
+public:
+    explicit MemoryReader(std::string bytes) : bytes_(std::move(bytes)) {}
+    [[nodiscard]] const std::string& origin() const override { return origin_; }
+    [[nodiscard]] bool has(const std::string&) const override { return true; }
+    [[nodiscard]] ze::AssetBytes read(const std::string&, uint64_t limit, uint64_t count) const override {
+        ze::AssetBytes out;
+        out.size = bytes_.size();
+        out.status = out.size > limit ? ze::AssetBytes::Status::TooLarge : ze::AssetBytes::Status::Read;
+        if (out.status == ze::AssetBytes::Status::Read) out.bytes = bytes_.substr(0, size_t(std::min(count, out.size)));
+        return out;
+    }
+
+private:
+    std::string origin_ = "memory:";
+    std::string bytes_;
+};
+
+// The mixer decodes music as it plays: the backend keeps the bytes, so the music plays
+// on after the reader that gave them is gone (under ASan a read of freed bytes fails here).
+TEST_F(AudioTest, MusicPlaysOnFromItsOwnBytesOnceItsReaderIsGone) {
+    auto audio = ze::sdl::MixerAudio::open();
+    ASSERT_NE(audio, nullptr);
+    {
+        std::ifstream in(dir_ / "long.wav", std::ios::binary);
+        auto reader = std::make_shared<MemoryReader>(std::string(std::istreambuf_iterator<char>(in), {}));
+        audio->playMusic({reader, "long.wav"}, false);
+        audio->playMusic({std::make_shared<MemoryReader>("not a sound"), "broken.wav"}, false);
+        audio->playMusic({reader, "long.wav"}, true);
+    }
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    SDL_Delay(200);  // the device's thread decodes meanwhile
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(notices_[0].rfind("music \"memory:broken.wav\" not played: ", 0), 0u) << notices_[0];
 }
 
 // What is loaded instead of SDL_mixer is refused in one sentence that says how to fix it.

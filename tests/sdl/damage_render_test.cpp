@@ -188,8 +188,9 @@ private:
 };
 
 // The GL renderer on a hidden window: presenting swaps it as the desktop's window
-// is swapped; `trim` off draws every quad whole.
-std::unique_ptr<ze::Renderer> glRenderer(ze::Size pixels, bool presents, bool trim) {
+// is swapped. `kept`: it keeps its picture and draws only what changed, whatever
+// the driver; else it draws every frame whole, every quad whole.
+std::unique_ptr<ze::Renderer> glRenderer(ze::Size pixels, bool presents, bool kept) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
     SDL_Window* window = SDL_CreateWindow("damage", 0, 0, int(pixels.width), int(pixels.height),
@@ -197,7 +198,9 @@ std::unique_ptr<ze::Renderer> glRenderer(ze::Size pixels, bool presents, bool tr
     if (!window) return nullptr;
     ze::gl::GlRenderer::Options options;
     options.presents = presents;
-    options.trim = trim;
+    options.trim = kept;
+    options.redrawPartial = kept;
+    options.redrawWhole = !kept;
     options.afterDestroy = [window] {
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -217,24 +220,48 @@ struct Output {
 
 constexpr int kFrames = 60;
 
-class DamageRender : public EngineTest, public ::testing::WithParamInterface<Output> {};
+// A cross-fade in the middle of the run, as the director makes one: the outgoing
+// scene (its timers frozen, but for a few frames of changes) under the incoming one
+// at an opacity rising from 0; before it the outgoing scene alone, after it the
+// incoming one.
+constexpr int kFadeFrom = 12, kFadeTo = 44;
+
+ze::Frame fadeFrame(const Scene& outgoing, const Scene& incoming, int f, const ze::Rect& viewport) {
+    if (f < kFadeFrom) return outgoing.frame(viewport);
+    ze::Frame frame = incoming.frame(viewport);
+    if (f >= kFadeTo) return frame;
+    frame.layerCount = 2;
+    frame.layers[1].list = frame.layers[0].list;
+    frame.layers[1].opacity = float(f - kFadeFrom) / float(kFadeTo - kFadeFrom);
+    frame.layers[0].list = outgoing.frame(viewport).layers[0].list;
+    return frame;
+}
+
+struct Played {
+    Output output;
+    uint32_t seed;
+    bool fade;
+};
+
+class DamageRender : public EngineTest, public ::testing::WithParamInterface<Played> {};
 
 TEST_P(DamageRender, EveryFrameIsTheFrameDrawnWhole) {
-    const Output& run = GetParam();
+    const Played& run = GetParam();
+    const ze::Rect& viewport = run.output.viewport;
     // The reference draws into the same kind of target (a window's picture is of the
-    // window's pixel format), every quad whole.
-    auto live = glRenderer(run.output, run.presents, true), whole = glRenderer(run.output, run.presents, false);
+    // window's pixel format), every frame and every quad whole.
+    auto live = glRenderer(run.output.output, run.output.presents, true);
+    auto whole = glRenderer(run.output.output, run.output.presents, false);
     ASSERT_TRUE(live && whole);
-    Scene scene(7);
-    ze::Frame spoiler = scene.frame(run.viewport);
-    spoiler.clear[0] = 1;  // another frame between: the reference renderer keeps nothing and draws whole
+    Scene scene(run.seed), incoming(run.seed + 1000);
     for (int f = 0; f < kFrames; ++f) {
         SCOPED_TRACE(::testing::Message() << "frame " << f);
-        scene.step(f);
-        const ze::Frame frame = scene.frame(run.viewport);
+        const bool outgoingMoves = f < kFadeFrom || (f >= kFadeFrom + 8 && f < kFadeFrom + 11);
+        if (!run.fade || outgoingMoves) scene.step(f);
+        if (run.fade && f >= kFadeFrom) incoming.step(f);
+        const ze::Frame frame = run.fade ? fadeFrame(scene, incoming, f, viewport) : scene.frame(viewport);
         live->draw(frame);
         live->present();
-        whole->draw(spoiler);
         whole->draw(frame);
         whole->present();
         const auto a = live->readPixels();
@@ -249,18 +276,23 @@ TEST_P(DamageRender, EveryFrameIsTheFrameDrawnWhole) {
     }
 }
 
-std::string outputName(const ::testing::TestParamInfo<Output>& info) {
-    const char* names[] = {"DesignSize", "Margins", "Window"};
-    return names[info.index];
+std::string runName(const ::testing::TestParamInfo<Played>& info) {
+    return std::string(info.param.output.what) + "_" + std::to_string(info.param.seed) +
+           (info.param.fade ? "_CrossFade" : "");
 }
 
-const Output kOutputs[] = {
-    {"design size", {768, 1024}, {}, false},
-    {"margins", {600, 600}, {75.5f, 0, 450, 600}, false},
-    {"window", {480, 640}, {}, true},
+const Output kDesignSize{"DesignSize", {768, 1024}, {}, false};
+const Output kMargins{"Margins", {600, 600}, {75.5f, 0, 450, 600}, false};
+const Output kWindow{"Window", {480, 640}, {}, true};
+
+// Every output with one scene and a cross-fade, and more seeds at the design size.
+const Played kRuns[] = {
+    {kDesignSize, 7, false}, {kMargins, 7, false},   {kWindow, 7, false},     {kDesignSize, 7, true},
+    {kMargins, 7, true},     {kWindow, 7, true},     {kDesignSize, 3, true},  {kDesignSize, 23, true},
+    {kDesignSize, 42, true}, {kDesignSize, 99, true}, {kDesignSize, 23, false}, {kWindow, 42, true}, {kDesignSize, 1099, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Outputs, DamageRender, ::testing::ValuesIn(kOutputs), outputName);
+INSTANTIATE_TEST_SUITE_P(Runs, DamageRender, ::testing::ValuesIn(kRuns), runName);
 
 // A game window as the desktop runtime opens one, given our renderer by the runtime's
 // own choice; `redrawWhole` (ZE_REDRAW=whole) draws every frame whole.

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/app/director.h"
+#include "engine/core/base/log.h"
+#include "engine/core/render/image.h"
 #include "engine/core/services/store.h"
 #include "engine/sdl/desktop_runtime.h"
 #include "engine/sdl/desktop_window.h"
@@ -43,6 +45,31 @@ SDL_Window* shownWindow() {
     return nullptr;
 }
 
+// A fresh engine for a desktop run in a 300 x 400 window on the off-screen driver,
+// writing into a new folder `data` of the temporary directory.
+ze::RuntimeOptions smallWindowRun(const fs::path& data) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ze::Engine::reset();
+    fs::remove_all(data);
+    ze::RuntimeOptions opts;
+    opts.dataDir = data.string();
+    opts.window = ze::Size{300, 400};
+    return opts;
+}
+
+// At launch: a view of the given title over the design space, and a first scene
+// of one layer on a background of colour bg; gives the layer.
+ze::Layer* launchTitledScene(const char* title, Rgba bg) {
+    ze::Director& director = ze::Engine::get().director();
+    auto view = std::make_unique<ze::View>(title);
+    view->setDesignResolution({768, 1024}, ze::View::Policy::StretchToFill);
+    director.setView(std::move(view));
+    ze::Layer* layer = nullptr;
+    director.runWithScene(sceneWithBackground(bg, &layer));
+    return layer;
+}
+
 // Launches a titled view and a scene, then on its own frames minimises and
 // restores the window and finally closes it.
 class ScriptedApp : public ze::Application {
@@ -50,12 +77,7 @@ public:
     bool onLaunch() override {
         const char* compose = std::getenv("XCOMPOSEFILE");
         composeAtLaunch = compose ? compose : "(unset)";
-        ze::Director& director = ze::Engine::get().director();
-        auto view = std::make_unique<ze::View>("Desk Test");
-        view->setDesignResolution({768, 1024}, ze::View::Policy::StretchToFill);
-        director.setView(std::move(view));
-        ze::Layer* layer = nullptr;
-        director.runWithScene(sceneWithBackground({0, 128, 0, 255}, &layer));
+        ze::Layer* layer = launchTitledScene("Desk Test", {0, 128, 0, 255});
         ze::Engine::get().store().setBool("kept", true);  // not flushed: the quit must do it
         layer->scheduleOnce([this] {
             frameSeen = ze::Engine::get().director().view()->frameSize();
@@ -84,14 +106,8 @@ public:
 };
 
 TEST(DesktopRuntime, RunsLaunchesPausesAndQuitsCleanly) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ze::Engine::reset();
     const fs::path data = fs::temp_directory_path() / ("sdl-desktop-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    ze::RuntimeOptions opts;
-    opts.dataDir = data.string();
-    opts.window = ze::Size{300, 400};
+    const ze::RuntimeOptions opts = smallWindowRun(data);
 
     ScriptedApp app;
     EXPECT_EQ(ze::runDesktop(app, opts), 0);
@@ -140,12 +156,7 @@ TEST(DesktopRuntime, TheComposeTableSettingIsThePlayersOnceSdlIsUp) {
 class FullScreenApp : public ze::Application {
 public:
     bool onLaunch() override {
-        ze::Director& director = ze::Engine::get().director();
-        auto view = std::make_unique<ze::View>("Full Test");
-        view->setDesignResolution({768, 1024}, ze::View::Policy::StretchToFill);
-        director.setView(std::move(view));
-        ze::Layer* layer = nullptr;
-        director.runWithScene(sceneWithBackground({0, 128, 0, 255}, &layer));
+        ze::Layer* layer = launchTitledScene("Full Test", {0, 128, 0, 255});
         layer->scheduleOnce([] { pushF11(); }, 0.05f, "on");
         layer->scheduleOnce([this] { full = seen(); }, 0.3f, "full");
         layer->scheduleOnce([] { pushF11(); }, 0.35f, "off");
@@ -169,13 +180,8 @@ public:
 };
 
 TEST(DesktopRuntime, FullScreenKeepsTheShapeAndComesBackToTheWindowsSize) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    ze::Engine::reset();
     const fs::path data = fs::temp_directory_path() / ("sdl-full-" + std::to_string(::getpid()));
-    ze::RuntimeOptions opts;
-    opts.dataDir = data.string();
-    opts.window = ze::Size{300, 400};
+    const ze::RuntimeOptions opts = smallWindowRun(data);
     FullScreenApp app;
     ASSERT_EQ(ze::runDesktop(app, opts), 0);
 
@@ -190,6 +196,63 @@ TEST(DesktopRuntime, FullScreenKeepsTheShapeAndComesBackToTheWindowsSize) {
     EXPECT_NEAR(vp.midX(), screen.width / 2, 1);
     EXPECT_NEAR(vp.midY(), screen.height / 2, 1);
     EXPECT_EQ(app.back.first, (ze::Size{300, 400})) << "the window did not come back at its size";
+    ze::Engine::reset();
+    fs::remove_all(data);
+}
+
+// Tells the runtime its GL context was lost and made again, as SDL's Android
+// backend does with SDL_RENDER_DEVICE_RESET on the way back from the background,
+// and captures the frame before and after. The renderer frees its context on the
+// loss, so a texture not uploaded again into the new one would not be drawn.
+class ContextLossApp : public ze::Application {
+public:
+    bool onLaunch() override {
+        ze::Layer* layer = launchTitledScene("Lost Context", {30, 60, 200, 255});
+        patch = solidTexture("patch", 100, 60, {250, 220, 40, 180});
+        layer->addChild(spriteOf(patch, {300, 400}));
+        layer->scheduleOnce([this] { capture("before.png", before); }, 0.05f, "before");
+        layer->scheduleOnce([] {
+            SDL_Event reset{};
+            reset.type = SDL_RENDER_DEVICE_RESET;
+            SDL_PushEvent(&reset);
+        }, 0.15f, "lose");
+        layer->scheduleOnce([this] { capture("after.png", after); }, 0.3f, "after");
+        layer->scheduleOnce([] { pushQuit(); }, 0.45f, "quit");
+        return true;
+    }
+    void onBackground() override {}
+    void onForeground() override {}
+    static void capture(const char* file, std::string& path) {
+        ze::Engine::get().director().captureScreen(file, [&path](bool ok, const std::string& p) {
+            path = ok ? p : "(capture failed)";
+        });
+    }
+    std::shared_ptr<ze::Texture> patch;
+    std::string before, after;
+};
+
+TEST(DesktopRuntime, ALostContextIsMadeAgainAndDrawsTheSamePicture) {
+    const fs::path data = fs::temp_directory_path() / ("sdl-lost-" + std::to_string(::getpid()));
+    const ze::RuntimeOptions opts = smallWindowRun(data);
+    {
+        ContextLossApp app;
+        bool madeAgain = false;
+        ze::showDebugLines(true);
+        ze::setLogWriter([&madeAgain](std::string_view line) {
+            if (line.find("GL context made again") != std::string_view::npos) madeAgain = true;
+        });
+        const int status = ze::runDesktop(app, opts);
+        ze::setLogWriter(nullptr);
+        ze::showDebugLines(false);
+        ASSERT_EQ(status, 0);
+        EXPECT_TRUE(madeAgain) << "the reset event did not make the context again";
+        std::string error;
+        const auto before = ze::loadPng(app.before, &error), after = ze::loadPng(app.after, &error);
+        ASSERT_TRUE(before && after) << error << " (" << app.before << ", " << app.after << ")";
+        EXPECT_EQ(after->width, before->width);
+        EXPECT_EQ(after->height, before->height);
+        EXPECT_TRUE(after->pixels == before->pixels) << "the picture changed with the context";
+    }
     ze::Engine::reset();
     fs::remove_all(data);
 }

@@ -11,12 +11,12 @@ namespace {
 class RecordingBackend final : public ze::AudioBackend {
 public:
     explicit RecordingBackend(std::vector<std::string>& calls) : calls_(calls) {}
-    void playMusic(const std::string& path, bool loop) override { add("music " + path + (loop ? " loop" : "")); }
+    void playMusic(const ze::Asset& sound, bool loop) override { add("music " + sound.location() + (loop ? " loop" : "")); }
     void pauseMusic() override { add("pause"); }
     void resumeMusic() override { add("resume"); }
     void setMusicVolume(float v) override { add("music-volume " + ze::trace::num(v)); }
-    unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override {
-        add("effect " + path + (loop ? " loop " : " ") + ze::trace::num(pitch) + " " + ze::trace::num(pan) + " " +
+    unsigned playEffect(const ze::Asset& sound, bool loop, float pitch, float pan, float gain) override {
+        add("effect " + sound.location() + (loop ? " loop " : " ") + ze::trace::num(pitch) + " " + ze::trace::num(pan) + " " +
             ze::trace::num(gain));
         return 7;
     }

@@ -7,6 +7,11 @@
 
 namespace {
 
+std::optional<std::string> where(const ze::FileLocator& files, const std::string& name) {
+    const auto asset = files.find(name);
+    return asset ? std::optional(asset->location()) : std::nullopt;
+}
+
 TEST(FileLocator, SearchesDirectoriesInOrder) {
     zetest::ScratchDir a, b;
     a.write("shared.png", "a");
@@ -15,9 +20,9 @@ TEST(FileLocator, SearchesDirectoriesInOrder) {
     b.write("sub/nested.plist", "b");
     ze::FileLocator files;
     files.setAssetDirectories({a.path(), b.path() + "/"});
-    EXPECT_EQ(files.find("shared.png"), a.file("shared.png"));
-    EXPECT_EQ(files.find("only_b.png"), b.file("only_b.png"));
-    EXPECT_EQ(files.find("sub/nested.plist"), b.file("sub/nested.plist"));
+    EXPECT_EQ(where(files, "shared.png"), a.file("shared.png"));
+    EXPECT_EQ(where(files, "only_b.png"), b.file("only_b.png"));
+    EXPECT_EQ(where(files, "sub/nested.plist"), b.file("sub/nested.plist"));
     EXPECT_EQ(files.find("absent.png"), std::nullopt);
     // A directory is not a file.
     EXPECT_EQ(files.find("sub"), std::nullopt);

@@ -13,12 +13,12 @@ namespace {
 class RecordingBackend final : public ze::AudioBackend {
 public:
     explicit RecordingBackend(std::vector<std::string>& calls) : calls_(calls) {}
-    void playMusic(const std::string& path, bool) override { calls_.push_back("music " + name(path)); }
+    void playMusic(const ze::Asset& sound, bool) override { calls_.push_back("music " + sound.name); }
     void pauseMusic() override { calls_.push_back("music-pause"); }
     void resumeMusic() override { calls_.push_back("music-resume"); }
     void setMusicVolume(float) override { calls_.push_back("music-volume"); }
-    unsigned playEffect(const std::string& path, bool loop, float, float, float) override {
-        calls_.push_back("effect " + name(path) + (loop ? " loop" : ""));
+    unsigned playEffect(const ze::Asset& sound, bool loop, float, float, float) override {
+        calls_.push_back("effect " + sound.name + (loop ? " loop" : ""));
         return 3;
     }
     void stopAllEffects() override { calls_.push_back("stop"); }
@@ -27,7 +27,6 @@ public:
     void resumeAllEffects() override { calls_.push_back("effects-resume"); }
 
 private:
-    static std::string name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
     std::vector<std::string>& calls_;
 };
 

@@ -24,12 +24,12 @@ namespace {
 class EffectRecorder final : public ze::AudioBackend {
 public:
     explicit EffectRecorder(std::vector<std::string>& calls) : calls_(calls) {}
-    void playMusic(const std::string& path, bool) override { calls_.push_back("music " + path); }
+    void playMusic(const ze::Asset& sound, bool) override { calls_.push_back("music " + sound.location()); }
     void pauseMusic() override {}
     void resumeMusic() override {}
     void setMusicVolume(float) override {}
-    unsigned playEffect(const std::string& path, bool, float, float, float) override {
-        calls_.push_back("effect " + path);
+    unsigned playEffect(const ze::Asset& sound, bool, float, float, float) override {
+        calls_.push_back("effect " + sound.location());
         return 1;
     }
     void stopAllEffects() override {}

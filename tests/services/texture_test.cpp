@@ -157,10 +157,8 @@ TEST_F(TextureCacheTest, DecodingAheadGivesTheSameTexturesAndReportsABrokenOneOn
     EXPECT_EQ(truncated->height(), 1);
     const auto now = direct.get("bubble.png");
     EXPECT_EQ(ahead->pixels().pixels, now->pixels().pixels);
-    EXPECT_EQ(ahead->opaque(), now->opaque());
     EXPECT_EQ(trace.count("asset missing \"truncated.png\""), 0u);
     EXPECT_EQ(truncated->pixels().width, cache.placeholder()->width());  // the stand-in, once drawn
-    EXPECT_FALSE(truncated->singleColour());
     EXPECT_EQ(trace.count("asset missing \"truncated.png\""), 1u);
 }
 

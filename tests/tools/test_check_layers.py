@@ -28,6 +28,8 @@ class CheckLayers(unittest.TestCase):
         cases = [
             ("engine/core/a.cpp", '#include "screens/main_screen.h"\n', "core may include only itself, not screens"),
             ("engine/core/a.cpp", "#include <SDL2/SDL.h>\n", "no platform header"),
+            ("engine/core/a.cpp", "#include <zip.h>\n", "no platform header"),
+            ("engine/archive/a.cpp", '#include "engine/sdl/mixer_audio.h"\n', "archive may include only core, not sdl"),
             ("screens/a.cpp", '#include "activities/face_spa/face_spa.h"\n', "not activity"),
             ("screens/a.cpp", '#include "startup/game_app.h"\n', "not startup"),
             ("bridge/a.cpp", '#include "screens/main_screen.h"\n', "not screens"),

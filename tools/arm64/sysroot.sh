@@ -15,7 +15,7 @@ apt_dir=$top/apt
 # runs the JNI host test under qemu.
 packages=(
   libc6-dev libstdc++-12-dev
-  libpng-dev zlib1g-dev libtinyxml2-dev libsdl2-dev libsdl2-mixer-dev
+  libpng-dev zlib1g-dev libtinyxml2-dev libsdl2-dev libsdl2-mixer-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
 )

@@ -1,6 +1,7 @@
 #include "engine/core/app/runtime_options.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -32,6 +33,24 @@ std::optional<Size> parseWindowSize(std::string_view text) {
     return Size(float(*w), float(*h));
 }
 
+bool namesZipArchive(std::string_view value) {
+    constexpr std::string_view kZip = ".zip";
+    return value.size() > kZip.size() &&
+           std::equal(kZip.rbegin(), kZip.rend(), value.rbegin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+// A folder of the pack (several may be given), or the pack as one zip archive.
+std::string addAssets(RuntimeOptions& o, std::string_view v) {
+    if (!namesZipArchive(v)) {
+        o.assetDirs.emplace_back(v);
+        return {};
+    }
+    if (o.assetArchive) return "one archive (--assets " + *o.assetArchive + " was given already)";
+    o.assetArchive = std::string(v);
+    return {};
+}
+
 struct Flag {
     const char* valueName;  // nullptr: a switch without a value
     // Stores the value; returns a complaint about it, or "" when it is good.
@@ -48,8 +67,7 @@ const std::map<std::string_view, Flag>& flags() {
         {"--help", {nullptr, [](RuntimeOptions& o, std::string_view) { o.help = true; return std::string(); }}},
         {"--script", {"FILE", [](RuntimeOptions& o, std::string_view v) { o.scriptFile = std::string(v); return std::string(); }}},
         {"--data", {"DIR", [](RuntimeOptions& o, std::string_view v) { o.dataDir = std::string(v); return std::string(); }}},
-        {"--assets",
-         {"DIR", [](RuntimeOptions& o, std::string_view v) { o.assetDirs.emplace_back(v); return std::string(); }}},
+        {"--assets", {"DIR|FILE.zip", addAssets}},
         {"--seed",
          {"N",
           [](RuntimeOptions& o, std::string_view v) {
@@ -119,6 +137,7 @@ std::string runtimeUsage(const std::string& program, const std::vector<AppFlag>&
            "  --frames N            run N frames, then exit (headless, without a script)\n"
            "  --data DIR            writable directory (settings, screenshots)\n"
            "  --assets DIR          asset directory; may be given several times\n"
+           "  --assets FILE.zip     the asset pack as one zip archive, read before any directory\n"
            "  --seed N              make random numbers repeatable\n"
            "  --window WxH          frame size in pixels\n"
            "  --demo                run the engine demonstration scene\n"
@@ -135,7 +154,8 @@ std::string runtimeUsage(const std::string& program, const std::vector<AppFlag>&
 
 void prepareEngine(const RuntimeOptions& opts) {
     Engine& engine = Engine::get();
-    engine.files().setAssetDirectories(opts.assetDirs);
+    engine.files().setAssetSources(opts.assetSources);
+    for (const std::string& dir : opts.assetDirs) engine.files().addAssetDirectory(dir);
     engine.files().setWritableDirectory(opts.dataDir ? *opts.dataDir : FileLocator::defaultWritableDirectory());
     if (opts.seed) seedRandom(*opts.seed);
     engine.store().open(engine.files().writableDirectory() + kStoreFileName);

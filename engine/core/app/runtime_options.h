@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math/geometry.h"
+#include "engine/core/services/asset_reader.h"
 
 namespace ze {
 
@@ -16,6 +17,9 @@ struct RuntimeOptions {
     std::optional<std::string> scriptFile;
     std::optional<std::string> dataDir;   // the writable directory
     std::vector<std::string> assetDirs;   // empty: the caller's default pack directory
+    std::optional<std::string> assetArchive;  // --assets FILE.zip: the pack as one zip archive
+    // Read from before assetDirs: the host opens assetArchive into one (the core reads no archive itself).
+    std::vector<std::shared_ptr<const AssetReader>> assetSources;
     std::optional<uint64_t> seed;
     bool demo = false;
     bool frameReport = false;
@@ -46,7 +50,7 @@ struct AppFlag {
 // File name of the key-value store inside the writable directory.
 inline constexpr const char* kStoreFileName = "settings.store";
 
-// Points the engine's services at the directories and seed of the options and
+// Points the engine's services at the asset sources, directories and seed of the options and
 // opens the store; both runtimes call it before the application launches.
 void prepareEngine(const RuntimeOptions& opts);
 

@@ -20,6 +20,9 @@ struct BoundedFile {
 // The whole file at path, or why not. With keepBytes false the file is only
 // opened and sized (Read then means it is a regular file within the bound).
 [[nodiscard]] BoundedFile readBoundedFile(const std::string& path, uint64_t limit, bool keepBytes = true);
+// The same, keeping only the file's first `count` bytes (fewer when it is shorter):
+// a header is read without the rest of the file.
+[[nodiscard]] BoundedFile readBoundedFileStart(const std::string& path, uint64_t limit, uint64_t count);
 
 // A bound as messages name it: "16 MiB", "512 KiB", "100 bytes".
 [[nodiscard]] std::string byteCount(uint64_t bytes);

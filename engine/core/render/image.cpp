@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/base/bounded_file.h"
 #include "engine/core/base/durable_file.h"
 #include "engine/core/services/pack_check.h"
 
@@ -16,11 +17,6 @@ namespace {
 
 // Larger images are refused before any allocation: no asset of the game comes close.
 constexpr png_uint_32 kMaxSide = 16384;
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 // libpng reports errors by longjmp; the message is kept here for the caller.
 struct PngErrors {
@@ -118,20 +114,19 @@ bool encodeRows(png_structp png, png_infop info, const Image& image, std::string
     return true;
 }
 
-// Opens a PNG file for reading after checking its signature.
-FilePtr openPng(const std::string& path, std::string* error) {
-    FilePtr file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        setError(error, "cannot open " + path);
-        return nullptr;
-    }
-    png_byte signature[8];
-    if (std::fread(signature, 1, sizeof signature, file.get()) != sizeof signature ||
-        png_sig_cmp(signature, 0, sizeof signature) != 0) {
-        setError(error, path + " is not a PNG file");
-        return nullptr;
-    }
-    return file;
+// The size from the file's first bytes: the signature, then the IHDR chunk.
+constexpr size_t kSignature = 8;
+constexpr size_t kHeadBytes = kSignature + 16;  // and the chunk's length, type, width, height
+
+std::optional<std::pair<int, int>> sizeFromHead(std::string_view head) {
+    const auto* bytes = reinterpret_cast<const png_byte*>(head.data());
+    if (head.size() < kHeadBytes || png_sig_cmp(bytes, 0, kSignature) != 0) return std::nullopt;
+    const png_byte* chunk = bytes + kSignature;
+    if (png_get_uint_32(chunk) != 13 || std::memcmp(chunk + 4, "IHDR", 4) != 0) return std::nullopt;
+    const png_uint_32 width = png_get_uint_32(chunk + 8);
+    const png_uint_32 height = png_get_uint_32(chunk + 12);
+    if (!sizeInRange(width, height)) return std::nullopt;
+    return std::pair<int, int>(static_cast<int>(width), static_cast<int>(height));
 }
 
 }  // namespace
@@ -171,17 +166,30 @@ void Image::unpremultiply() {
     premultiplied = false;
 }
 
-std::optional<Image> loadPng(const std::string& path, std::string* error) {
-    const PackFile file = readPackFile(path, kMaxPngFileBytes);
+std::optional<Image> loadPng(const Asset& asset, std::string* error) {
+    const std::string path = asset.location();
+    PackFile file = readPackFile(asset, kMaxPngFileBytes);
     if (file.status != PackFile::Status::Read) {
         setError(error, file.status == PackFile::Status::Damaged ? path + " is damaged (" + file.problem + ")"
                                                                  : path + " " + file.problem);
         return std::nullopt;
     }
-    constexpr size_t kSignature = 8;
-    const auto* bytes = reinterpret_cast<const png_byte*>(file.bytes.data());
-    if (file.bytes.size() < kSignature || png_sig_cmp(bytes, 0, kSignature) != 0) {
-        setError(error, path + " is not a PNG file");
+    return decodePng(file.bytes, path, error);
+}
+
+std::optional<Image> loadPng(const std::string& path, std::string* error) {
+    const BoundedFile file = readBoundedFile(path, kMaxPngFileBytes);
+    if (file.status != BoundedFile::Status::Read) {
+        setError(error, "cannot read " + path + (file.error.empty() ? "" : " (" + file.error + ")"));
+        return std::nullopt;
+    }
+    return decodePng(file.bytes, path, error);
+}
+
+std::optional<Image> decodePng(std::string_view encoded, const std::string& what, std::string* error) {
+    const auto* bytes = reinterpret_cast<const png_byte*>(encoded.data());
+    if (encoded.size() < kSignature || png_sig_cmp(bytes, 0, kSignature) != 0) {
+        setError(error, what + " is not a PNG file");
         return std::nullopt;
     }
     PngErrors errors;
@@ -189,17 +197,17 @@ std::optional<Image> loadPng(const std::string& path, std::string* error) {
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info) {
         png_destroy_read_struct(&png, nullptr, nullptr);
-        setError(error, "out of memory reading " + path);
+        setError(error, "out of memory reading " + what);
         return std::nullopt;
     }
-    ByteSource source{bytes + kSignature, file.bytes.size() - kSignature};
+    ByteSource source{bytes + kSignature, encoded.size() - kSignature};
     png_set_read_fn(png, &source, readFromBytes);
     png_set_sig_bytes(png, kSignature);
     Image image;
     const bool ok = decode(png, info, image, errors);
     png_destroy_read_struct(&png, &info, nullptr);
     if (!ok) {
-        setError(error, path + ": " + errors.message);
+        setError(error, what + ": " + errors.message);
         return std::nullopt;
     }
     return image;
@@ -207,16 +215,16 @@ std::optional<Image> loadPng(const std::string& path, std::string* error) {
 
 // The size sits in the IHDR chunk right after the signature; reading just those
 // bytes answers without touching the pixel data (nor needing it to be there).
+std::optional<std::pair<int, int>> pngSize(const Asset& asset) {
+    const AssetBytes head = asset.source->read(asset.name, kWholeAsset, kHeadBytes);
+    if (head.status != AssetBytes::Status::Read) return std::nullopt;
+    return sizeFromHead(head.bytes);
+}
+
 std::optional<std::pair<int, int>> pngSize(const std::string& path) {
-    FilePtr file = openPng(path, nullptr);
-    if (!file) return std::nullopt;
-    png_byte chunk[16];  // length, type, width, height
-    if (std::fread(chunk, 1, sizeof chunk, file.get()) != sizeof chunk) return std::nullopt;
-    if (png_get_uint_32(chunk) != 13 || std::memcmp(chunk + 4, "IHDR", 4) != 0) return std::nullopt;
-    const png_uint_32 width = png_get_uint_32(chunk + 8);
-    const png_uint_32 height = png_get_uint_32(chunk + 12);
-    if (!sizeInRange(width, height)) return std::nullopt;
-    return std::pair<int, int>(static_cast<int>(width), static_cast<int>(height));
+    const BoundedFile head = readBoundedFileStart(path, kWholeAsset, kHeadBytes);
+    if (head.status != BoundedFile::Status::Read) return std::nullopt;
+    return sizeFromHead(head.bytes);
 }
 
 bool savePng(const Image& image, const std::string& path, std::string* error) {

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/core/services/asset_reader.h"
 
 namespace ze {
 
@@ -26,10 +29,15 @@ struct Image {
 // uncompressed, 64 MiB and a little. A larger file is refused from its size, unread.
 inline constexpr uint64_t kMaxPngFileBytes = 80u << 20;
 // Decodes any PNG (palette, grey, 16-bit, interlaced) to 8-bit RGBA, straight alpha.
-// The file is read whole as the pack's files are (readPackFile): within
+// A pack's image is read whole as the pack's files are (readPackFile): within
 // kMaxPngFileBytes, and checked against its pack's manifest when that lists it.
+[[nodiscard]] std::optional<Image> loadPng(const Asset& asset, std::string* error = nullptr);
+// Any PNG file by its path (a saved picture), within kMaxPngFileBytes.
 [[nodiscard]] std::optional<Image> loadPng(const std::string& path, std::string* error = nullptr);
+// The PNG in memory; `what` names it in the error.
+[[nodiscard]] std::optional<Image> decodePng(std::string_view bytes, const std::string& what, std::string* error);
 // Reads only the header: the size without decoding.
+[[nodiscard]] std::optional<std::pair<int, int>> pngSize(const Asset& asset);
 [[nodiscard]] std::optional<std::pair<int, int>> pngSize(const std::string& path);
 // Writes straight-alpha RGBA (unpremultiplying a copy when needed). Writes a temporary
 // file beside the target, syncs it and renames it, so a failure never leaves a

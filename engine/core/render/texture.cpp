@@ -48,9 +48,7 @@ Texture::Texture(std::string name, Image straightPixels)
       width_(straightPixels.width),
       height_(straightPixels.height),
       id_(nextTextureId()),
-      pixels_(premultiplied(std::move(straightPixels))) {
-    traits_ = describePixels(pixels_);
-}
+      pixels_(premultiplied(std::move(straightPixels))) {}
 
 Texture::Texture(std::string name, std::string path, int width, int height, std::future<DecodedImage> pending)
     : name_(std::move(name)),
@@ -60,11 +58,24 @@ Texture::Texture(std::string name, std::string path, int width, int height, std:
       id_(nextTextureId()),
       pending_(std::move(pending)) {}
 
+// The renderers' data goes first: what it frees may still look at the pixels.
+Texture::~Texture() { rendererData_.clear(); }
+
+RendererData* Texture::rendererData(uint64_t owner) const {
+    for (const auto& d : rendererData_)
+        if (d->owner() == owner) return d.get();
+    return nullptr;
+}
+
+void Texture::keepRendererData(std::unique_ptr<RendererData> data) const {
+    std::erase_if(rendererData_, [&](const auto& d) { return d->owner() == data->owner() || d->stale(); });
+    rendererData_.push_back(std::move(data));
+}
+
 void Texture::takeDecoded() const {
     DecodedImage decoded = pending_.get();
     if (decoded.image) {
         pixels_ = std::move(*decoded.image);
-        traits_ = std::move(decoded.traits);
         return;
     }
     if (const auto damage = pack::damageOf(path_)) {
@@ -75,13 +86,13 @@ void Texture::takeDecoded() const {
                decoded.error.c_str());
     }
     pixels_ = premultiplied(checkerImage());
-    traits_ = describePixels(pixels_);
 }
 
 TextureCache::TextureCache(FileLocator& files) : files_(files) {}
 
-bool TextureCache::refusedUnread(const std::string& file, const std::string& path,
+bool TextureCache::refusedUnread(const std::string& file, const Asset& asset,
                                  const std::optional<std::pair<int, int>>& size) {
+    const std::string path = asset.location();
     if (const auto entry = size ? pack::entryFor(path) : std::nullopt) {
         // A whole, valid PNG of another size is as damaged as a broken one: the screens place it by its size.
         if (const std::string problem = sizeDamage(*entry, size->first, size->second); !problem.empty()) {
@@ -91,7 +102,7 @@ bool TextureCache::refusedUnread(const std::string& file, const std::string& pat
         }
     }
     // What the file's length tells is known before it is read, decoding ahead too.
-    const PackFile sized = readPackFile(path, kMaxPngFileBytes, PackReading::SizeOnly);
+    const PackFile sized = readPackFile(asset, kMaxPngFileBytes, PackReading::SizeOnly);
     if (sized.status == PackFile::Status::Damaged) {
         pack::reportDamage(file, path, sized.problem);
         return true;
@@ -116,17 +127,18 @@ bool TextureCache::refusedUnread(const std::string& file, const std::string& pat
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& file) {
     if (const auto it = textures_.find(file); it != textures_.end()) return it->second;
-    const auto path = files_.find(file);
-    const auto size = path ? pngSize(*path) : std::nullopt;
-    if (path && refusedUnread(file, *path, size)) return nullptr;
+    const auto asset = files_.find(file);
+    const auto path = asset ? std::optional(asset->location()) : std::nullopt;
+    const auto size = asset ? pngSize(*asset) : std::nullopt;
+    if (asset && refusedUnread(file, *asset, size)) return nullptr;
     std::string error;
     if (decodeAhead_ && path && size) {
         if (!decoder_) decoder_ = std::make_unique<DecodeQueue>(std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
-        auto texture = std::make_shared<Texture>(file, *path, size->first, size->second, decoder_->submit(*path));
+        auto texture = std::make_shared<Texture>(file, *path, size->first, size->second, decoder_->submit(*asset));
         textures_.emplace(file, texture);
         return texture;
     }
-    std::optional<Image> image = path ? loadPng(*path, &error) : std::nullopt;
+    std::optional<Image> image = asset ? loadPng(*asset, &error) : std::nullopt;
     if (const auto damage = !image && path ? pack::damageOf(*path) : std::nullopt) {
         pack::reportDamage(file, *path, *damage);
         return nullptr;

@@ -8,21 +8,41 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/core/render/decode_queue.h"
 #include "engine/core/render/image.h"
 
 namespace ze {
 
-// Shared (the cache and the sprites hold it); the renderer may keep a weak hold on one
-// it drew, to compare it with the image that takes its place.
-class Texture : public std::enable_shared_from_this<Texture> {
+// What a renderer keeps for one texture (its copy on the GPU, what it found in the
+// pixels): made by the renderer, owned by the texture and freed with it.
+class RendererData {
+public:
+    explicit RendererData(uint64_t owner) : owner_(owner) {}
+    virtual ~RendererData() = default;
+    RendererData(const RendererData&) = delete;
+    RendererData& operator=(const RendererData&) = delete;
+    // The renderer that made it (each has an id of its own, never reused).
+    [[nodiscard]] uint64_t owner() const { return owner_; }
+    // Its renderer is gone: nothing of it is of use any more.
+    [[nodiscard]] virtual bool stale() const = 0;
+
+private:
+    uint64_t owner_;
+};
+
+// Shared (the cache and the sprites hold it).
+class Texture {
 public:
     Texture(std::string name, Image straightPixels);
     // An image still being decoded (the file at path): its size comes from the file's
     // header and its pixels from a decoding thread, waited for on first use. An image
     // that turns out broken or damaged is reported then and shows the placeholder.
     Texture(std::string name, std::string path, int width, int height, std::future<DecodedImage> pending);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
@@ -32,30 +52,11 @@ public:
         settle();
         return pixels_;
     }
-    // No pixel of the image is transparent at all (alpha 255 everywhere).
-    [[nodiscard]] bool opaque() const {
-        settle();
-        return traits_.opaque;
-    }
-    // Every pixel has the same colour: any sampling of it gives that colour.
-    [[nodiscard]] bool singleColour() const {
-        settle();
-        return traits_.singleColour;
-    }
-    // Where each row has pixels that are not fully transparent (top row first);
-    // empty when every row is visible from edge to edge.
-    [[nodiscard]] const std::vector<RowSpan>& visibleRows() const {
-        settle();
-        return traits_.visibleRows;
-    }
-    // Row by row, the longest run of fully opaque pixels (top row first); empty when
-    // the image is opaque() or has no opaque pixel.
-    [[nodiscard]] const std::vector<RowSpan>& opaqueRows() const {
-        settle();
-        return traits_.opaqueRows;
-    }
-    // Backend data (a GPU texture); freed with the texture.
-    std::shared_ptr<void> backend;
+    // The data renderer `owner` keeps for this texture; nullptr when it keeps none.
+    [[nodiscard]] RendererData* rendererData(uint64_t owner) const;
+    // Keeps data for its renderer, in place of what that renderer kept before; the
+    // data of renderers that are gone is dropped.
+    void keepRendererData(std::unique_ptr<RendererData> data) const;
 
 private:
     void settle() const {
@@ -70,7 +71,8 @@ private:
     // Filled once by the decoding thread's result; until then pending_ holds it.
     mutable std::future<DecodedImage> pending_;
     mutable Image pixels_;
-    mutable PixelTraits traits_;
+    // Usually one (a second while tests hold two renderers).
+    mutable std::vector<std::unique_ptr<RendererData>> rendererData_;
 };
 
 class FileLocator;
@@ -102,7 +104,7 @@ private:
     // True when the image is left out before its pixels are read (said once): its
     // size or length is not as its pack's manifest says, its file is past
     // kMaxPngFileBytes, or it is larger than the largest texture.
-    [[nodiscard]] bool refusedUnread(const std::string& file, const std::string& path,
+    [[nodiscard]] bool refusedUnread(const std::string& file, const Asset& asset,
                                      const std::optional<std::pair<int, int>>& size);
 
     FileLocator& files_;

@@ -284,19 +284,19 @@ ParticleSystem* ParticleSystem::createWithDefinition(const ParticleDefinition& d
 
 bool ParticleSystem::init(const std::string& plistFile) {
     FileLocator& files = Engine::get().files();
-    const auto path = files.find(plistFile);
+    const auto asset = files.find(plistFile);
     std::optional<ParticleDefinition> def;
     std::string problem;  // why the default sparkle shows instead, if it does
     const std::string quotedName = "\"" + plistFile + "\"";
-    if (!path) {
+    if (!asset) {
         problem = quotedName + " not found in the asset directories";
-    } else if (const PackFile file = readPackFile(*path, kMaxDefinitionBytes); file.status != PackFile::Status::Read) {
+    } else if (const PackFile file = readPackFile(*asset, kMaxDefinitionBytes); file.status != PackFile::Status::Read) {
         const bool damaged = file.status == PackFile::Status::Damaged;
         problem = file.status == PackFile::Status::TooLarge
                       ? quotedName + " is " + byteCount(file.size) + ", larger than the " +
                             byteCount(kMaxDefinitionBytes) + " a definition may be"
                       : quotedName + (damaged ? " is damaged (" + file.problem + ")" : " " + file.problem);
-        if (damaged && trace::enabled()) pack::reportDamage(plistFile, *path, file.problem);
+        if (damaged && trace::enabled()) pack::reportDamage(plistFile, asset->location(), file.problem);
     } else {
         std::string error;
         def = parseParticlePlist(file.bytes, &error);
@@ -304,7 +304,7 @@ bool ParticleSystem::init(const std::string& plistFile) {
     }
     // Screens make their emitters anew on every visit: a bad file is reported once.
     if (!problem.empty() && files.firstReportOf(plistFile)) {
-        if (!path && trace::enabled()) reportMissingAsset(plistFile);
+        if (!asset && trace::enabled()) reportMissingAsset(plistFile);
         notice("particle definition %s; showing a default sparkle", problem.c_str());
     }
     const bool ok = initWithDefinition(def ? *def : defaultSparkle());

@@ -13,7 +13,7 @@ namespace ze {
 class HeldEffects {
 public:
     struct Effect {
-        std::string path;
+        Asset sound;
         bool loop;
         float pitch, pan, gain;
     };
@@ -31,7 +31,7 @@ public:
     void clear() { effects_.clear(); }
     // Starts them on the backend and holds nothing more.
     void playOn(AudioBackend& to) {
-        for (const Effect& e : effects_) (void)to.playEffect(e.path, e.loop, e.pitch, e.pan, e.gain);
+        for (const Effect& e : effects_) (void)to.playEffect(e.sound, e.loop, e.pitch, e.pan, e.gain);
         effects_.clear();
     }
 
@@ -49,7 +49,7 @@ float clampVolume(float v) { return std::clamp(v, 0.0f, 1.0f); }
 // Stands in for a device that is still opening and replays onto it what was asked.
 class HeldAudio final : public AudioBackend {
 public:
-    void playMusic(const std::string& path, bool loop) override { music_ = Music{path, loop, false}; }
+    void playMusic(const Asset& sound, bool loop) override { music_ = Music{sound, loop, false}; }
     void pauseMusic() override {
         if (music_) music_->paused = true;
     }
@@ -57,8 +57,8 @@ public:
         if (music_) music_->paused = false;
     }
     void setMusicVolume(float) override {}
-    unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) override {
-        effects_.add({path, loop, pitch, pan, gain});
+    unsigned playEffect(const Asset& sound, bool loop, float pitch, float pan, float gain) override {
+        effects_.add({sound, loop, pitch, pan, gain});
         return 0;
     }
     void stopAllEffects() override { effects_.clear(); }
@@ -66,14 +66,14 @@ public:
 
     void replayMusicOn(AudioBackend& to) const {
         if (!music_) return;
-        to.playMusic(music_->path, music_->loop);
+        to.playMusic(music_->sound, music_->loop);
         if (music_->paused) to.pauseMusic();
     }
     [[nodiscard]] HeldEffects& effects() { return effects_; }
 
 private:
     struct Music {
-        std::string path;
+        Asset sound;
         bool loop, paused;
     };
     std::optional<Music> music_;
@@ -110,15 +110,14 @@ std::unique_ptr<AudioBackend> Audio::takeBackend() {
     return std::exchange(backend_, std::make_unique<NullAudioBackend>());
 }
 
-std::optional<std::string> Audio::locate(const std::string& file) {
+std::optional<Asset> Audio::locate(const std::string& file) {
     // Checked here, headless too, so no backend is handed a damaged or oversized file.
-    constexpr uint64_t kMaxSoundFileBytes = 32u << 20;
     return files_.findChecked(file, kMaxSoundFileBytes, "sound");
 }
 
 void Audio::playMusic(const std::string& file, bool loop) {
     traceAudio("music-play " + trace::quoted(file) + (loop ? " loop" : " once"));
-    if (auto path = locate(file)) backend_->playMusic(*path, loop);
+    if (auto sound = locate(file)) backend_->playMusic(*sound, loop);
 }
 
 void Audio::pauseMusic() {
@@ -139,13 +138,13 @@ void Audio::setMusicVolume(float v) {
 
 unsigned Audio::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
     traceAudio("effect-play " + trace::quoted(file) + (loop ? " loop" : " once"));
-    auto path = locate(file);
-    if (!path) return 0;
+    auto sound = locate(file);
+    if (!sound) return 0;
     if (effectsPaused_) {
-        waiting_->add({*path, loop, pitch, pan, gain});
+        waiting_->add({*sound, loop, pitch, pan, gain});
         return 0;
     }
-    return backend_->playEffect(*path, loop, pitch, pan, gain);
+    return backend_->playEffect(*sound, loop, pitch, pan, gain);
 }
 
 void Audio::stopAllEffects() {

@@ -5,16 +5,24 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/services/asset_reader.h"
+
 namespace ze {
+
+// The largest sound file played; a larger one is left out as a missing one, unread.
+inline constexpr uint64_t kMaxSoundFileBytes = 32u << 20;
+
+// A backend is handed sounds found and checked (FileLocator::findChecked) and reads
+// their bytes through the asset's reader itself, when it plays them.
 
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
-    virtual void playMusic(const std::string& path, bool loop) = 0;
+    virtual void playMusic(const Asset& sound, bool loop) = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
     virtual void setMusicVolume(float v) = 0;
-    virtual unsigned playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) = 0;
+    virtual unsigned playEffect(const Asset& sound, bool loop, float pitch, float pan, float gain) = 0;
     virtual void stopAllEffects() = 0;
     virtual void setEffectsVolume(float v) = 0;
     // Every effect playing holds where it is, and goes on from there. Audio starts no
@@ -25,11 +33,11 @@ public:
 
 class NullAudioBackend final : public AudioBackend {
 public:
-    void playMusic(const std::string&, bool) override {}
+    void playMusic(const Asset&, bool) override {}
     void pauseMusic() override {}
     void resumeMusic() override {}
     void setMusicVolume(float) override {}
-    unsigned playEffect(const std::string&, bool, float, float, float) override { return 0; }
+    unsigned playEffect(const Asset&, bool, float, float, float) override { return 0; }
     void stopAllEffects() override {}
     void setEffectsVolume(float) override {}
     void pauseAllEffects() override {}
@@ -69,8 +77,8 @@ public:
     void resumeAllEffects();
 
 private:
-    // Full path of a sound file, or nothing (a missing name is reported once).
-    [[nodiscard]] std::optional<std::string> locate(const std::string& file);
+    // A sound found and checked, or nothing (a missing or damaged name is reported once).
+    [[nodiscard]] std::optional<Asset> locate(const std::string& file);
 
     FileLocator& files_;
     std::unique_ptr<AudioBackend> backend_;

@@ -13,19 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Names come from game code and scripts; none may reach outside the asset directories.
-bool isSafeAssetName(const std::string& file) {
-    if (file.empty() || file.front() == '/' || file.find('\0') != std::string::npos) return false;
-    size_t start = 0;
-    while (start <= file.size()) {
-        size_t end = file.find_first_of("/\\", start);
-        if (end == std::string::npos) end = file.size();
-        if (file.compare(start, end - start, "..") == 0 && end - start == 2) return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 std::string withSlash(std::string dir) {
     if (dir.empty() || dir.back() != '/') dir += '/';
     return dir;
@@ -33,36 +20,40 @@ std::string withSlash(std::string dir) {
 
 }  // namespace
 
-void FileLocator::setAssetDirectories(std::vector<std::string> dirs) {
-    assetDirs_ = std::move(dirs);
-    for (const std::string& dir : assetDirs_) pack::useDirectory(dir);
+void FileLocator::setAssetDirectories(const std::vector<std::string>& dirs) {
+    sources_.clear();
+    for (const std::string& dir : dirs) addAssetDirectory(dir);
 }
 
-void FileLocator::addAssetDirectory(std::string dir) {
-    pack::useDirectory(dir);
-    assetDirs_.push_back(std::move(dir));
+void FileLocator::addAssetDirectory(const std::string& dir) { addAssetSource(std::make_shared<DirectoryReader>(dir)); }
+
+void FileLocator::setAssetSources(std::vector<std::shared_ptr<const AssetReader>> sources) {
+    sources_.clear();
+    for (auto& source : sources) addAssetSource(std::move(source));
 }
 
-std::optional<std::string> FileLocator::find(const std::string& file) const {
+void FileLocator::addAssetSource(std::shared_ptr<const AssetReader> source) {
+    pack::useSource(*source);
+    sources_.push_back(std::move(source));
+}
+
+std::optional<Asset> FileLocator::find(const std::string& file) const {
     if (!isSafeAssetName(file)) return std::nullopt;
-    for (const std::string& dir : assetDirs_) {
-        std::string candidate = withSlash(dir) + file;
-        std::error_code ec;
-        if (fs::is_regular_file(candidate, ec)) return candidate;
-    }
+    for (const auto& source : sources_)
+        if (source->has(file)) return Asset{source, file};
     return std::nullopt;
 }
 
-std::optional<std::string> FileLocator::findChecked(const std::string& file, uint64_t limit, const char* kind) {
-    auto path = find(file);
-    if (!path) {
+std::optional<Asset> FileLocator::findChecked(const std::string& file, uint64_t limit, const char* kind) {
+    auto asset = find(file);
+    if (!asset) {
         if (firstReportOf(file)) reportMissingAsset(file);
         return std::nullopt;
     }
-    const PackFile checked = readPackFile(*path, limit, PackReading::Check);
+    const PackFile checked = readPackFile(*asset, limit, PackReading::Check);
     switch (checked.status) {
-        case PackFile::Status::Read: return path;
-        case PackFile::Status::Damaged: pack::reportDamage(file, *path, checked.problem); break;
+        case PackFile::Status::Read: return asset;
+        case PackFile::Status::Damaged: pack::reportDamage(file, asset->location(), checked.problem); break;
         case PackFile::Status::TooLarge:
             if (firstReportOf(file))
                 notice("%s %s is %s, larger than the %s a %s may be; it is left out as a missing file would be", kind,

@@ -19,11 +19,6 @@ namespace {
 // The generator's manifest is some tens of bytes a file; this is room for a hundred thousand files.
 constexpr uint64_t kMaxManifestBytes = 4u << 20;
 
-std::string withSlash(std::string dir) {
-    if (dir.empty() || dir.back() != '/') dir += '/';
-    return dir;
-}
-
 template <typename T>
 bool parseWhole(std::string_view text, T& value, int base = 10) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, base);
@@ -154,21 +149,20 @@ std::string sizeDamage(const PackEntry& entry, int width, int height) {
 
 namespace pack {
 
-void useDirectory(const std::string& directory) {
-    const std::string dir = withSlash(directory);
+void useSource(const AssetReader& source) {
+    const std::string& dir = source.origin();
     const std::string path = dir + kPackManifestName;
-    const BoundedFile file = readBoundedFile(path, kMaxManifestBytes);
+    const AssetBytes file = source.read(kPackManifestName, kMaxManifestBytes, kWholeAsset);
     std::shared_ptr<const PackManifest> manifest;
     std::string problem;
     switch (file.status) {
-        case BoundedFile::Status::Absent: break;
-        case BoundedFile::Status::Read:
+        case AssetBytes::Status::Missing: break;
+        case AssetBytes::Status::Read:
             if (auto parsed = PackManifest::parse(file.bytes, &problem))
                 manifest = std::make_shared<const PackManifest>(std::move(*parsed));
             break;
-        case BoundedFile::Status::TooLarge: problem = "it is larger than " + byteCount(kMaxManifestBytes); break;
-        case BoundedFile::Status::NotRegular: problem = "it is not a regular file"; break;
-        case BoundedFile::Status::Unreadable: problem = file.error; break;
+        case AssetBytes::Status::TooLarge: problem = "it is larger than " + byteCount(kMaxManifestBytes); break;
+        case AssetBytes::Status::Unreadable: problem = "it " + file.error; break;
     }
     if (!problem.empty())
         notice("pack manifest %s cannot be used (%s); the files of %s are not checked", path.c_str(), problem.c_str(),
@@ -216,9 +210,10 @@ void reportDamage(const std::string& name, const std::string& path, const std::s
 
 }  // namespace pack
 
-PackFile readPackFile(const std::string& path, uint64_t limit, PackReading how) {
+PackFile readPackFile(const Asset& asset, uint64_t limit, PackReading how) {
     using Status = PackFile::Status;
     PackFile out;
+    const std::string path = asset.location();
     if (auto problem = pack::damageOf(path)) {
         out.status = Status::Damaged;
         out.problem = std::move(*problem);
@@ -234,30 +229,26 @@ PackFile readPackFile(const std::string& path, uint64_t limit, PackReading how) 
     const bool read = how == PackReading::Whole || (how == PackReading::Check && entry && !verified);
     // A file longer than its line says is damaged: known from its size, never read.
     const uint64_t readLimit = entry ? std::min(limit, entry->length) : limit;
-    BoundedFile file = readBoundedFile(path, readLimit, read);
+    AssetBytes file = asset.source->read(asset.name, readLimit, read ? kWholeAsset : 0);
     out.size = file.size;
     switch (file.status) {
-        case BoundedFile::Status::Absent: out.status = Status::Missing; out.problem = "not found"; return out;
-        case BoundedFile::Status::Unreadable:
+        case AssetBytes::Status::Missing: out.status = Status::Missing; out.problem = "not found"; return out;
+        case AssetBytes::Status::Unreadable:
             out.status = Status::Unreadable;
-            out.problem = "cannot be read (" + file.error + ")";
+            out.problem = std::move(file.error);
             return out;
-        case BoundedFile::Status::NotRegular:
-            out.status = Status::Unreadable;
-            out.problem = "is not a regular file";
-            return out;
-        case BoundedFile::Status::TooLarge:
+        case AssetBytes::Status::TooLarge:
             if (file.size > limit) {
                 out.status = Status::TooLarge;
                 out.problem = "is larger than " + byteCount(limit);
                 return out;
             }
             break;  // within the bound but longer than listed: the length check says so
-        case BoundedFile::Status::Read: break;
+        case AssetBytes::Status::Read: break;
     }
     if (entry) {
         std::string problem;
-        if (file.status == BoundedFile::Status::TooLarge || !read || verified)
+        if (file.status == AssetBytes::Status::TooLarge || !read || verified)
             problem = lengthDamage(*entry, file.size);
         else
             problem = contentDamage(*entry, file.bytes);

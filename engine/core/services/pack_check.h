@@ -6,16 +6,18 @@
 //
 // LENGTH in bytes, CHECKSUM the file's CRC-32 (as zlib computes it) in eight hex
 // digits, SIZE an image's WIDTHxHEIGHT or "-"; lines starting with '#' are comments.
-// FileLocator reads the manifest of each asset directory that has one (a folder
-// without it is checked for nothing); every reader of a pack file, on whatever
-// thread, reads it through readPackFile, which refuses it past the reader's bound
-// and checks it against its line the first time it is read. A damaged file is
+// FileLocator reads the manifest of each asset source (a folder, an archive) that
+// has one (a source without it is checked for nothing); every reader of a pack file,
+// on whatever thread, reads it through readPackFile, which refuses it past the
+// reader's bound and checks it against its line the first time it is read. A damaged file is
 // treated as a missing one, reported once: asset damaged "NAME" (what is wrong).
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+#include "engine/core/services/asset_reader.h"
 
 namespace ze {
 
@@ -46,13 +48,14 @@ private:
 [[nodiscard]] std::string contentDamage(const PackEntry& entry, std::string_view bytes);
 [[nodiscard]] std::string sizeDamage(const PackEntry& entry, int width, int height);
 
-// The manifests in use, by asset directory, for readers on every thread.
+// The manifests in use, by asset source, for readers on every thread. A file is
+// named by its Asset::location().
 namespace pack {
-// Reads the manifest of dir (forgetting what was known of dir's files before); a
-// directory without one is checked for nothing. A manifest that cannot be used is
-// said in one line and its directory is not checked.
-void useDirectory(const std::string& dir);
-// The line of the file at path (a path FileLocator gave), if its directory's manifest lists it.
+// Reads the manifest of source (forgetting what was known of its files before); a
+// source without one is checked for nothing. A manifest that cannot be used is
+// said in one line and its source is not checked.
+void useSource(const AssetReader& source);
+// The line of the file at path (an Asset::location()), if its source's manifest lists it.
 [[nodiscard]] std::optional<PackEntry> entryFor(const std::string& path);
 // Damage a reader found itself (an image's size in its header): the file is refused from now on.
 void noteDamage(const std::string& path, const std::string& problem);
@@ -77,9 +80,9 @@ enum class PackReading {
     SizeOnly,   // only what the file's size tells (the bound, the listed length): never read
 };
 
-// A pack file read as every reader of the pack reads one: a regular file, opened
-// without blocking, refused past limit from its size before reading, checked
-// against its manifest line. A file found damaged once is refused without reading.
-[[nodiscard]] PackFile readPackFile(const std::string& path, uint64_t limit, PackReading how = PackReading::Whole);
+// A pack file read as every reader of the pack reads one: through its source,
+// refused past limit from its size before reading, checked against its manifest
+// line. A file found damaged once is refused without reading.
+[[nodiscard]] PackFile readPackFile(const Asset& asset, uint64_t limit, PackReading how = PackReading::Whole);
 
 }  // namespace ze

@@ -5,13 +5,12 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/core/app/engine.h"
 #include "engine/core/base/log.h"
 #include "engine/core/render/texture.h"
+#include "engine/sdl/gl/gl_context.h"
+#include "engine/sdl/gl/gl_program.h"
 
 namespace ze::gl {
 namespace {
@@ -22,96 +21,15 @@ static_assert(sizeof(Vertex) == 20 && offsetof(Vertex, u) == 8 && offsetof(Verte
 // 16-bit indices (all that OpenGL ES 2 guarantees) reach 65536 vertices: 16384 quads a draw call.
 constexpr size_t kQuadsPerDraw = 16384;
 
-enum Attribute : GLuint { kPosition = 0, kTexCoord = 1, kColour = 2 };
-
-// Positions arrive in design space; u_transform maps them to clip space.
-constexpr const char* kVertexShader = R"(
-attribute vec2 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_colour;
-uniform vec4 u_transform;
-varying vec2 v_texCoord;
-varying vec4 v_colour;
-void main() {
-    v_texCoord = a_texCoord;
-    v_colour = a_colour;
-    gl_Position = vec4(a_position * u_transform.xy + u_transform.zw, 0.0, 1.0);
-}
-)";
-
-// Textures hold premultiplied colour and the tint is premultiplied too.
-constexpr const char* kFragmentShader = R"(
-#ifdef GL_ES
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-#endif
-varying vec2 v_texCoord;
-varying vec4 v_colour;
-uniform sampler2D u_texture;
-void main() {
-    gl_FragColor = texture2D(u_texture, v_texCoord) * v_colour;
-}
-)";
-
-bool isEs(const Api& gl) {
-    const auto* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
-    return version && std::strncmp(version, "OpenGL ES", 9) == 0;
-}
-
-GLuint compile(const Api& gl, GLenum kind, const char* source, bool es, std::string* why) {
-    const char* parts[2] = {es ? "#version 100\n" : "#version 110\n", source};
-    const GLuint shader = gl.CreateShader(kind);
-    gl.ShaderSource(shader, 2, parts, nullptr);
-    gl.CompileShader(shader);
-    GLint ok = GL_FALSE;
-    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return shader;
-    char log[512] = "";
-    gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
-    if (why) *why = std::string("shader does not compile: ") + log;
-    gl.DeleteShader(shader);
-    return 0;
-}
-
-GLuint link(const Api& gl, bool es, std::string* why) {
-    const GLuint vs = compile(gl, GL_VERTEX_SHADER, kVertexShader, es, why);
-    const GLuint fs = vs ? compile(gl, GL_FRAGMENT_SHADER, kFragmentShader, es, why) : 0;
-    if (!fs) {
-        if (vs) gl.DeleteShader(vs);
-        return 0;
-    }
-    const GLuint program = gl.CreateProgram();
-    gl.AttachShader(program, vs);
-    gl.AttachShader(program, fs);
-    gl.BindAttribLocation(program, kPosition, "a_position");
-    gl.BindAttribLocation(program, kTexCoord, "a_texCoord");
-    gl.BindAttribLocation(program, kColour, "a_colour");
-    gl.LinkProgram(program);
-    gl.DeleteShader(vs);
-    gl.DeleteShader(fs);
-    GLint ok = GL_FALSE;
-    gl.GetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok == GL_TRUE) return program;
-    char log[512] = "";
-    gl.GetProgramInfoLog(program, sizeof log, nullptr, log);
-    if (why) *why = std::string("shader program does not link: ") + log;
-    gl.DeleteProgram(program);
-    return 0;
-}
-
-// A software rasteriser allocates its bins and state for each frame and frees them
-// once the frame is drawn. Left to its default, glibc hands the top of the heap back
-// to the kernel after each frame and maps it in anew, zeroed page by page, during
-// the next: half the page faults of a screen's run, on the thread that draws. Heap
-// kept up to 64 MiB stays mapped instead.
-void keepFreedHeap() {
-#ifdef __GLIBC__
-    static const bool kept = mallopt(M_TRIM_THRESHOLD, 64 << 20) == 1;
-    (void)kept;
-#endif
+// Mesa's rasterisers on the CPU. There filling pixels is what a frame costs, and
+// drawing again only what changed pays; on a GPU the copy of the kept picture to
+// the window is a full-screen pass of its own, about what drawing the frame costs.
+bool softwareRasteriser(const Api& gl) {
+    const auto* renderer = reinterpret_cast<const char*>(gl.GetString(GL_RENDERER));
+    if (!renderer) return false;
+    for (const char* name : {"llvmpipe", "softpipe", "swrast"})
+        if (std::strstr(renderer, name)) return true;
+    return false;
 }
 
 // Corners are bottom-left, bottom-right, top-left, top-right: two triangles each.
@@ -129,12 +47,8 @@ std::vector<GLushort> quadIndices() {
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::create(SDL_Window* window, Options options, std::string* why) {
-    keepFreedHeap();
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        if (why) *why = std::string("no GL context (SDL says ") + SDL_GetError() + ")";
-        return nullptr;
-    }
+    SDL_GLContext context = makeContext(window, options.context, why);
+    if (!context) return nullptr;
     std::string missing;
     std::optional<Api> api = SDL_GL_MakeCurrent(window, context) == 0 ? loadApi(&missing) : std::nullopt;
     if (!api) {
@@ -161,6 +75,11 @@ void GlRenderer::primeOutput() {
     const Api& gl = api_;
     SDL_GL_GetDrawableSize(window_, &outW_, &outH_);
     const bool canvas = primeTarget(canvas_);
+    if (keeps_) {
+        // A cross-fade's pictures too: its first frame then waits for no fresh memory.
+        (void)primeTarget(fading_);
+        if (!options_.presents) (void)primeTarget(composite_);
+    }
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl.Disable(GL_SCISSOR_TEST);
     gl.ClearColor(0, 0, 0, 1);
@@ -188,12 +107,11 @@ GlRenderer::GlRenderer(SDL_Window* window, SDL_GLContext context, Api api, Optio
 
 bool GlRenderer::setUp(std::string* why) {
     const Api& gl = api_;
-    program_ = link(gl, isEs(gl), why);
-    if (!program_) return false;
+    keeps_ = options_.redrawPartial || softwareRasteriser(gl);
+    const std::optional<Program> program = makeProgram(gl, currentContextKind(gl), why);
+    if (!program) return false;
+    program_ = program->name, transform_ = program->transform;
     textures_ = std::make_unique<Textures>(api_, window_, context_);
-    gl.UseProgram(program_);
-    gl.Uniform1i(gl.GetUniformLocation(program_, "u_texture"), 0);
-    transform_ = gl.GetUniformLocation(program_, "u_transform");
     gl.ActiveTexture(GL_TEXTURE0);
 
     gl.GenBuffers(1, &indexBuffer_);
@@ -221,10 +139,15 @@ bool GlRenderer::setUp(std::string* why) {
 }
 
 GlRenderer::~GlRenderer() {
+    if (!context_) {  // lost and not made again: nothing of it is left to free
+        if (options_.afterDestroy) options_.afterDestroy();
+        return;
+    }
     SDL_GL_MakeCurrent(window_, context_);
     textures_.reset();  // uploaded textures still alive stop freeing their names from here on
     const Api& gl = api_;
     freeTarget(fading_);
+    freeTarget(composite_);
     freeTarget(canvas_);
     for (Underlay& u : underlays_) freeTarget(u.target);
     if (white_) gl.DeleteTextures(1, &white_);
@@ -251,8 +174,14 @@ void GlRenderer::draw(const Frame& frame) {
     if (!current) return;  // its calls would land in another renderer's context, or nowhere
     gl.Uniform4f(transform_, 2 / design_.width, 2 / design_.height, -1, -1);
     const bool oneScene = frame.layerCount == 1 && frame.layers[0].opacity >= 1;
-    if (oneScene && (makeTarget(canvas_, outW_, outH_, nullptr) || !options_.presents))
+    const bool fade = frame.layerCount == 2 && frame.layers[0].opacity >= 1 && frame.layers[1].opacity < 1;
+    if (!fade) fadeDamage_.forget();
+    if (!keeps_ && options_.presents)
+        drawWhole(frame);
+    else if (oneScene && (makeTarget(canvas_, outW_, outH_, nullptr) || !options_.presents))
         drawChanges(frame);
+    else if (fade && keeps_ && !options_.redrawWhole && fadeTargets())
+        drawFade(frame);
     else
         drawWhole(frame);
     gl.Disable(GL_SCISSOR_TEST);
@@ -261,6 +190,7 @@ void GlRenderer::draw(const Frame& frame) {
 
 // Another renderer's context may have been made current since (tests hold two).
 bool GlRenderer::makeCurrent() {
+    if (!context_) return false;  // lost: nothing is drawn until it is made again
     if (SDL_GL_GetCurrentContext() == context_) return true;
     if (SDL_GL_MakeCurrent(window_, context_) == 0) return true;
     if (!saidNotCurrent_)
@@ -287,6 +217,7 @@ void GlRenderer::followSurroundings(const Frame& frame, bool current) {
 
 void GlRenderer::dropKeptPictures() {
     damage_.forget();  // the canvas's picture, and what changed since it was drawn
+    fadeDamage_.forget();
     for (Underlay& u : underlays_) u.drawn = false;
     lastBackground_.reset();
     backgroundInBoxes_ = 0;
@@ -296,9 +227,13 @@ void GlRenderer::dropKeptPictures() {
 void GlRenderer::drawWhole(const Frame& frame) {
     const Api& gl = api_;
     damage_.forget();  // the kept picture is not this one
+    fadeDamage_.forget();
     lastBackground_.reset();
-    const GLuint out = options_.presents ? 0 : canvas_.fbo;
-    inCanvas_ = out != 0;
+    // Where frames are kept, a window's whole frames are drawn in the canvas too and
+    // copied out: the window's framebuffer may round blending differently.
+    const bool viaCanvas = canvas_.fbo && (!options_.presents || keeps_);
+    const GLuint out = viaCanvas ? canvas_.fbo : 0;
+    shown_ = out;
     gl.BindFramebuffer(GL_FRAMEBUFFER, out);
     clearFrame(frame);
     gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
@@ -320,20 +255,33 @@ void GlRenderer::drawWhole(const Frame& frame) {
         gl.BindFramebuffer(GL_FRAMEBUFFER, out);
         drawTarget(fading_, uint8_t(std::lround(std::clamp(layer.opacity, 0.f, 1.f) * 255)), true);
     }
+    if (viaCanvas && options_.presents) {
+        shown_ = 0;
+        api_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        drawTarget(canvas_, 255, false);
+    }
 }
 
 // One scene over the picture kept from the frame before: only the boxes of pixels
 // whose commands changed are drawn again. What a box shows is exactly what drawing
 // the whole frame would put there.
 void GlRenderer::drawChanges(const Frame& frame) {
+    drawKept(frame);
+    if (options_.presents) {
+        api_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        drawTarget(canvas_, 255, false);
+    }
+}
+
+void GlRenderer::drawKept(const Frame& frame) {
     const Api& gl = api_;
     const DrawList& list = frame.layers[0].list;
-    const bool keeps = !options_.redrawWhole;
-    const bool partial = keeps && damage_.compare(list, map_);
+    const bool keeps = keeps_ && !options_.redrawWhole;
+    const bool partial = keeps && damage_.compare(list, map_, *textures_);
 
     const Underlay* under = !keeps ? nullptr : partial ? underlayFor(frame) : matchingUnderlay(frame);
     gl.BindFramebuffer(GL_FRAMEBUFFER, canvas_.fbo);  // 0: off-screen, without a canvas
-    inCanvas_ = canvas_.fbo != 0;
+    shown_ = canvas_.fbo;
     if (!partial) {
         clearFrame(frame);
         gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
@@ -343,10 +291,73 @@ void GlRenderer::drawChanges(const Frame& frame) {
         gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
         drawBoxes(frame, under);
     }
-    if (options_.presents) {
-        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GlRenderer::fadeTargets() {
+    return makeTarget(canvas_, outW_, outH_, nullptr) && makeTarget(fading_, outW_, outH_, nullptr) &&
+           (options_.presents || makeTarget(composite_, outW_, outH_, nullptr));
+}
+
+// The outgoing scene, its timers frozen, stays in the canvas as the last frame left
+// it (drawn again where it changes, which is nowhere once its commands stay the
+// same); the incoming one is drawn again where it changed over its own picture of
+// the last frame. Each frame then costs the canvas copied out and one full-output
+// pass blending the incoming picture over it, and the picture is the one drawing
+// both whole gives: the same two pictures, composited the same way.
+void GlRenderer::drawFade(const Frame& frame) {
+    drawKept(frame);
+    const Frame::Layer& incoming = frame.layers[1];
+    const bool shows = incoming.opacity > 0;
+    if (shows)
+        drawIncoming(incoming.list);
+    else
+        fadeDamage_.forget();  // not drawn: its picture is of an older frame than the one compared next
+    shown_ = options_.presents ? 0 : composite_.fbo;
+    copyCanvas(shown_);
+    if (shows) drawTarget(fading_, uint8_t(std::lround(std::clamp(incoming.opacity, 0.f, 1.f) * 255)), true);
+}
+
+// The canvas's picture into framebuffer `to` (left bound): a copy of memory where
+// the driver can blit, else a full-output quad sampled nearest, pixel for pixel.
+void GlRenderer::copyCanvas(GLuint to) {
+    const Api& gl = api_;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, to);
+    if (!gl.BlitFramebuffer || to == 0) {
         drawTarget(canvas_, 255, false);
+        return;
     }
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.fbo);
+    gl.BlitFramebuffer(0, 0, outW_, outH_, 0, 0, outW_, outH_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, to);
+}
+
+// Over transparency, as the whole drawing of a fading scene is.
+void GlRenderer::drawIncoming(const DrawList& list) {
+    const Api& gl = api_;
+    gl.BindFramebuffer(GL_FRAMEBUFFER, fading_.fbo);
+    gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
+    gl.ClearColor(0, 0, 0, 0);
+    if (!fadeDamage_.compare(list, map_, *textures_)) {
+        gl.Disable(GL_SCISSOR_TEST);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        drawLayer(list);
+        return;
+    }
+    gl.Enable(GL_SCISSOR_TEST);
+    for (const PixelBox& box : fadeDamage_.boxes()) {
+        gl.Scissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+    }
+    vertices_.clear();
+    batches_.clear();
+    forgetBands(list);
+    // Quads are drawn whole within the boxes here: cut into bands over transparency,
+    // the picture came out differently from the one drawn whole in a seeded run.
+    trimBoxes_ = false;
+    for (const PixelBox& box : fadeDamage_.boxes()) collect(list, &fadeDamage_, &box);
+    trimBoxes_ = true;
+    submit();
 }
 
 // The changed boxes are disjoint, so they may be cleared first (or the background
@@ -369,7 +380,7 @@ void GlRenderer::drawBoxes(const Frame& frame, const Underlay* under) {
     vertices_.clear();
     batches_.clear();
     forgetBands(frame.layers[0].list);
-    for (const PixelBox& box : boxes) collect(frame.layers[0].list, &box, under ? 1 : 0);
+    for (const PixelBox& box : boxes) collect(frame.layers[0].list, &damage_, &box, under ? 1 : 0);
     submit();
 }
 
@@ -466,7 +477,7 @@ void GlRenderer::placeViewport(const Rect& vp) {
 bool GlRenderer::firstCoversFrame(const Frame& frame) {
     const auto& first = frame.layers[0].list.commands();
     return frame.layerCount > 0 && frame.layers[0].opacity >= 1 && !first.empty() &&
-           coversFrame(first.front(), design_) &&
+           coversFrame(first.front(), design_, factsOf(first.front())) &&
            (!first.front().texture || textures_->bind(*first.front().texture, Filter::Linear));
 }
 
@@ -502,27 +513,33 @@ void GlRenderer::finishFrame() {
 GlRenderer::Key GlRenderer::keyOf(const DrawCommand& cmd) const {
     Key key;
     key.texture = cmd.texture;
-    key.blend = cmd.blend == BlendMode::Additive ? Blend::Additive : drawsOpaque(cmd) ? Blend::Opaque : Blend::Normal;
-    key.filter = nearestSamplesAlike(cmd, scale_) ? Filter::Nearest : Filter::Linear;
+    const ImageFacts* image = factsOf(cmd);
+    key.blend =
+        cmd.blend == BlendMode::Additive ? Blend::Additive : drawsOpaque(cmd, image) ? Blend::Opaque : Blend::Normal;
+    key.filter = nearestSamplesAlike(cmd, scale_, image) ? Filter::Nearest : Filter::Linear;
     key.clipped = cmd.clipped;
     if (cmd.clipped) key.clip = cmd.clip;
     return key;
+}
+
+const ImageFacts* GlRenderer::factsOf(const DrawCommand& cmd) const {
+    return cmd.texture ? &textures_->of(*cmd.texture) : nullptr;
 }
 
 void GlRenderer::drawLayer(const DrawList& list, size_t from) {
     vertices_.clear();
     batches_.clear();
     forgetBands(list);
-    collect(list, nullptr, from);
+    collect(list, nullptr, nullptr, from);
     submit();
 }
 
 // The quads go straight into one vertex array, in draw order, cut into batches
 // where the state must change.
-void GlRenderer::collect(const DrawList& list, const PixelBox* only, size_t from) {
+void GlRenderer::collect(const DrawList& list, const DamageTracker* boxes, const PixelBox* only, size_t from) {
     const auto& commands = list.commands();
     for (size_t i = from; i < commands.size(); ++i) {
-        if (only && !damage_.boxOf(i).overlaps(*only)) continue;
+        if (only && !boxes->boxOf(i).overlaps(*only)) continue;
         const DrawCommand& cmd = commands[i];
         if (drawsNothing(cmd)) continue;
         Key key = keyOf(cmd);
@@ -548,9 +565,9 @@ void GlRenderer::collect(const DrawList& list, const PixelBox* only, size_t from
 // The bands command i of the list being drawn is cut into, nullptr: drawn whole.
 // Found once a frame, however many changed boxes the command meets.
 const VisibleBands* GlRenderer::bandsOf(size_t i, const DrawCommand& cmd) {
-    if (!options_.trim) return nullptr;
+    if (!options_.trim || !trimBoxes_) return nullptr;
     if (bandsFound_[i] == Bands::Unknown)
-        bandsFound_[i] = visibleBands(cmd, map_, bands_[i]) ? Bands::Cut : Bands::Whole;
+        bandsFound_[i] = visibleBands(cmd, factsOf(cmd), map_, bands_[i]) ? Bands::Cut : Bands::Whole;
     return bandsFound_[i] == Bands::Cut ? &bands_[i] : nullptr;
 }
 
@@ -716,7 +733,7 @@ std::optional<Image> GlRenderer::readPixels() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     if (w <= 0 || h <= 0) return std::nullopt;
-    gl.BindFramebuffer(GL_FRAMEBUFFER, inCanvas_ ? canvas_.fbo : 0);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, shown_);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
     while (gl.GetError() != GL_NO_ERROR) {
     }

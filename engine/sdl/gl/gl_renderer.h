@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/render/damage.h"
-#include "engine/core/render/fill.h"
-#include "engine/core/render/trim.h"
 #include "engine/sdl/gl/gl_api.h"
+#include "engine/sdl/gl/gl_context.h"
 #include "engine/sdl/gl/gl_textures.h"
+#include "engine/sdl/gl/partial/partial.h"
 #include "engine/sdl/window_renderer.h"
 
 namespace ze::gl {
@@ -31,6 +30,10 @@ public:
         // Every frame drawn whole, nothing kept from the frame before (ZE_REDRAW=whole):
         // the picture to compare the kept one against.
         bool redrawWhole = false;
+        // Frames kept and drawn again only where they changed even on a GPU
+        // (ZE_REDRAW=partial); by default only a software rasteriser does.
+        bool redrawPartial = false;
+        ContextRequest context = ContextRequest::Desktop;  // ZE_GL=es2: OpenGL ES 2
     };
     // Makes a context on window (created with SDL_WINDOW_OPENGL). nullptr, with the
     // reason in why, when the driver offers no usable GL.
@@ -44,6 +47,17 @@ public:
     void present() override;
     [[nodiscard]] const char* name() const override { return name_.c_str(); }
     [[nodiscard]] Size outputSize() const override;
+
+    // The GL context is gone (a paused Android app loses it): every name in it is
+    // forgotten, never freed or used again, and frames are not drawn until
+    // contextRestored() (gl_context_loss.cpp).
+    void contextLost() override;
+    // Takes the context the platform made anew on the window, else makes one, and
+    // makes everything the renderer held in the old one again from what the engine
+    // holds: the next frame is drawn whole and is the picture the lost context
+    // would have drawn. False (one line says why) when no context can be had; frames stay
+    // undrawn and a later call may try again.
+    [[nodiscard]] bool contextRestored() override;
 
 private:
     enum class Blend : uint8_t { Opaque, Normal, Additive };
@@ -100,6 +114,8 @@ private:
 
     GlRenderer(SDL_Window* window, SDL_GLContext context, Api api, Options options);
     [[nodiscard]] bool setUp(std::string* why);
+    // Drops every GL name held (lost with the context) without freeing it.
+    void forgetGpuObjects();
     void primeOutput();
     // False: the context cannot be made current (lost, or its window gone).
     [[nodiscard]] bool makeCurrent();
@@ -110,6 +126,14 @@ private:
     void placeViewport(const Rect& viewport);
     void drawWhole(const Frame& frame);
     void drawChanges(const Frame& frame);
+    // The frame's first layer into the canvas, only where it changed when it can.
+    void drawKept(const Frame& frame);
+    // Both scenes of a cross-fade kept in pictures of their own, then composited.
+    void drawFade(const Frame& frame);
+    void drawIncoming(const DrawList& list);
+    void copyCanvas(GLuint to);
+    // The targets a cross-fade is kept in, the composite's too off-screen.
+    [[nodiscard]] bool fadeTargets();
     void drawBoxes(const Frame& frame, const Underlay* under);
     // What an underlay of the frame's background would be; nullopt: it has none to
     // copy from (no background covering the frame, or no copying on this driver).
@@ -126,8 +150,9 @@ private:
     // The list's commands from index `from` on.
     void drawLayer(const DrawList& list, size_t from = 0);
     // Adds the quads and batches of the list's commands from `from` on; only those
-    // that can touch `only`, when given (damage_ holds their boxes), cut to it.
-    void collect(const DrawList& list, const PixelBox* only = nullptr, size_t from = 0);
+    // that can touch `only`, when given (`boxes` compared the list last), cut to it.
+    void collect(const DrawList& list, const DamageTracker* boxes = nullptr, const PixelBox* only = nullptr,
+                 size_t from = 0);
     [[nodiscard]] const VisibleBands* bandsOf(size_t i, const DrawCommand& cmd);
     void forgetBands(const DrawList& list);
     void submit();
@@ -140,6 +165,8 @@ private:
     [[nodiscard]] bool primeTarget(Target& target);
     void freeTarget(Target& target);
     [[nodiscard]] Key keyOf(const DrawCommand& cmd) const;
+    // What is known of the command's image; nullptr for a flat quad.
+    [[nodiscard]] const ImageFacts* factsOf(const DrawCommand& cmd) const;
     [[nodiscard]] bool clipToPixels(const Rect& design, int out[4]) const;
     void finishFrame();
 
@@ -155,7 +182,13 @@ private:
     GLint transform_ = -1;
     size_t bufferBytes_ = 0;  // capacity of the GL vertex buffer
 
-    Target fading_;  // a cross-fading scene, drawn whole before it is blended
+    Target fading_;  // a cross-fading scene, drawn alone before it is blended
+    DamageTracker fadeDamage_;  // what changed in fading_'s picture
+    Target composite_;  // off-screen, a cross-fade's frame (the canvas keeps the outgoing scene)
+    // Frames are kept and drawn again only where they changed: on a software
+    // rasteriser (or asked for), where that saves filling pixels.
+    bool keeps_ = false;
+    GLuint shown_ = 0;  // the framebuffer holding the last frame
     // Frames are drawn here. A window's are copied out: after a swap the window's back
     // buffer holds no known picture, so only a picture of our own can be kept. An
     // off-screen context keeps its own, but the driver may store it upside down to
@@ -170,7 +203,6 @@ private:
     // Pixels of it drawn in changed boxes since it came, without an underlay.
     int64_t backgroundInBoxes_ = 0;
     Surroundings surroundings_;
-    bool inCanvas_ = false;  // the last frame is in canvas_, not in the context's own framebuffer
     bool saidNotCurrent_ = false;
 
     // Per frame, reused: their capacity stays once warmed up.
@@ -185,6 +217,7 @@ private:
     enum class Bands : uint8_t { Unknown, Whole, Cut };
     std::vector<Bands> bandsFound_;
     std::vector<VisibleBands> bands_;
+    bool trimBoxes_ = true;  // collect() cuts large quads into bands
     bool textureBound_ = true, clipShows_ = true, drawable_ = true;  // of the batch being drawn
 };
 

@@ -1,22 +1,26 @@
 #include "engine/sdl/gl/gl_textures.h"
 
+#include <atomic>
+
 #include "engine/core/base/log.h"
 #include "engine/core/render/texture.h"
 
 namespace ze::gl {
 
-struct Textures::Uploaded {
+struct Textures::Uploaded final : RendererData {
+    Uploaded(const std::shared_ptr<State>& state, const Texture& t)
+        : RendererData(state->id), owner(state), facts(std::make_shared<const ImageFacts>(scanImage(t))) {}
     std::weak_ptr<State> owner;
-    GLuint name = 0;
+    std::shared_ptr<const ImageFacts> facts;
+    GLuint name = 0;  // 0: not uploaded yet
     Filter filter = Filter::Linear;
 
-    ~Uploaded() {
+    [[nodiscard]] bool stale() const override { return owner.expired(); }
+    ~Uploaded() override {
         auto state = owner.lock();
-        if (!state) return;
-        state->live.erase(this);
-        // Another renderer's context may be current (its upload of the same texture
-        // replaced this one): the name is freed in its own context, and the other
-        // context made current again.
+        if (!state || !name) return;
+        // Another renderer's context may be current: the name is freed in its own
+        // context, and the other context made current again.
         SDL_Window* window = SDL_GL_GetCurrentWindow();
         SDL_GLContext current = SDL_GL_GetCurrentContext();
         if (current != state->context) SDL_GL_MakeCurrent(state->window, state->context);
@@ -25,12 +29,12 @@ struct Textures::Uploaded {
     }
 };
 
-Textures::Textures(const Api& api, SDL_Window* window, SDL_GLContext context)
-    : state_(std::make_shared<State>(State{&api, window, context, {}, {}})) {}
-
-Textures::~Textures() = default;
-
 namespace {
+
+uint64_t nextOwnerId() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 void setFilter(const Api& gl, Filter f) {
     const GLint mode = f == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
@@ -39,6 +43,11 @@ void setFilter(const Api& gl, Filter f) {
 }
 
 }  // namespace
+
+Textures::Textures(const Api& api, SDL_Window* window, SDL_GLContext context)
+    : state_(std::make_shared<State>(State{&api, window, context, nextOwnerId(), {}})) {}
+
+Textures::~Textures() = default;
 
 void Textures::bindRaw(GLuint name, Filter filter, Filter& current) {
     const Api& gl = *state_->api;
@@ -49,18 +58,26 @@ void Textures::bindRaw(GLuint name, Filter filter, Filter& current) {
     }
 }
 
+Textures::Uploaded& Textures::kept(const Texture& t) {
+    if (RendererData* data = t.rendererData(state_->id)) return static_cast<Uploaded&>(*data);
+    auto made = std::make_unique<Uploaded>(state_, t);
+    Uploaded& up = *made;
+    t.keepRendererData(std::move(made));
+    return up;
+}
+
+const ImageFacts& Textures::of(const Texture& t) { return *kept(t).facts; }
+
+std::weak_ptr<const ImageFacts> Textures::hold(const Texture& t) { return kept(t).facts; }
+
 bool Textures::bind(const Texture& t, Filter filter) {
-    auto* up = static_cast<Uploaded*>(t.backend.get());
-    if (!up || !state_->live.count(up)) {
-        if (state_->refused.count(t.id())) return false;
-        up = upload(t);
-        if (!up) return false;
-    }
-    bindRaw(up->name, filter, up->filter);
+    Uploaded& up = kept(t);
+    if (!up.name && (state_->refused.count(t.id()) || !upload(t, up))) return false;
+    bindRaw(up.name, filter, up.filter);
     return true;
 }
 
-Textures::Uploaded* Textures::upload(const Texture& t) {
+bool Textures::upload(const Texture& t, Uploaded& up) {
     const Api& gl = *state_->api;
     const Image& img = t.pixels();
     GLuint name = 0;
@@ -84,16 +101,11 @@ Textures::Uploaded* Textures::upload(const Texture& t) {
         notice("texture \"%s\" (%dx%d) not drawn: the GL driver refused it; smaller images may help",
                t.name().c_str(), img.width, img.height);
         state_->refused.insert(t.id());
-        return nullptr;
+        return false;
     }
-    auto uploaded = std::make_shared<Uploaded>();
-    uploaded->owner = state_;
-    uploaded->name = name;
-    state_->live.insert(uploaded.get());
-    Uploaded* raw = uploaded.get();
-    // Textures are shared immutable objects; the backend slot is a cache the renderer fills.
-    const_cast<Texture&>(t).backend = std::move(uploaded);
-    return raw;
+    up.name = name;
+    up.filter = Filter::Linear;
+    return true;
 }
 
 }  // namespace ze::gl

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/render/pixel_box.h"
-#include "engine/core/render/texture.h"
+#include "engine/sdl/gl/partial/pixel_box.h"
+#include "engine/sdl/gl/partial/facts.h"
 
-namespace ze::texel_axes {
+namespace ze::gl::texel_axes {
 
 // Texels a bilinear sample may reach beyond the one its point falls in, and some
 // more for the float error of the corners.
@@ -28,13 +28,13 @@ struct Axis {
 };
 
 // Along the quad's bottom edge (columns) and its left edge (rows) of an upright quad.
-[[nodiscard]] inline Axis across(const Quad& q, const PixelMapping& map, const Texture& t) {
+[[nodiscard]] inline Axis across(const Quad& q, const PixelMapping& map, const ImageFacts& t) {
     return {double(q.v[0].pos.x) * map.scaleX + map.offsetX, double(q.v[1].pos.x) * map.scaleX + map.offsetX,
-            double(q.v[0].u) * t.width(), double(q.v[1].u) * t.width()};
+            double(q.v[0].u) * t.width, double(q.v[1].u) * t.width};
 }
-[[nodiscard]] inline Axis up(const Quad& q, const PixelMapping& map, const Texture& t) {
+[[nodiscard]] inline Axis up(const Quad& q, const PixelMapping& map, const ImageFacts& t) {
     return {double(q.v[0].pos.y) * map.scaleY + map.offsetY, double(q.v[2].pos.y) * map.scaleY + map.offsetY,
-            double(q.v[0].v) * t.height(), double(q.v[2].v) * t.height()};
+            double(q.v[0].v) * t.height, double(q.v[2].v) * t.height};
 }
 
 // The box's rows split into up to `most` bands of at least `least` pixels; band b of n.
@@ -57,4 +57,4 @@ struct RowRange {
     return {clampRow(std::floor(lo - kReach)), clampRow(std::floor(hi + kReach))};
 }
 
-}  // namespace ze::texel_axes
+}  // namespace ze::gl::texel_axes

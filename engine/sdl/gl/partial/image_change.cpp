@@ -1,12 +1,12 @@
-#include "engine/core/render/image_change.h"
+#include "engine/sdl/gl/partial/image_change.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "engine/core/render/texel_axes.h"
+#include "engine/sdl/gl/partial/texel_axes.h"
 
-namespace ze {
+namespace ze::gl {
 
 PixelBox differingTexels(const Image& a, const Image& b) {
     const PixelBox all{0, 0, a.width, a.height};
@@ -61,4 +61,4 @@ PixelBox pixelsSampling(const DrawCommand& cmd, int imageWidth, int imageHeight,
     return PixelBox{box.x0 - 1, box.y0 - 1, box.x1 + 1, box.y1 + 1}.intersected(whole);  // a pixel for rounding
 }
 
-}  // namespace ze
+}  // namespace ze::gl

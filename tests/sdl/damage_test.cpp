@@ -12,11 +12,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/render/damage.h"
+#include "engine/sdl/gl/partial/damage.h"
 #include "engine/core/render/texture.h"
-#include "tests/core/quad_fixture.h"
+#include "tests/sdl/quad_fixture.h"
 
-namespace ze {
+namespace ze::gl {
 
 void PrintTo(const PixelBox& b, std::ostream* os) { *os << "(" << b.x0 << "," << b.y0 << ")-(" << b.x1 << "," << b.y1 << ")"; }
 
@@ -154,9 +154,9 @@ TEST(Damage, OnlyTheBoxesOfChangedCommandsAreDrawnAgain) {
         SCOPED_TRACE(change.what);
         DamageTracker damage;
         auto commands = scene();
-        EXPECT_FALSE(damage.compare(listOf(commands), halfSize())) << "the first frame is drawn whole";
+        EXPECT_FALSE(damage.compare(listOf(commands), halfSize(), fixture::images())) << "the first frame is drawn whole";
         change.edit(commands);
-        ASSERT_TRUE(damage.compare(listOf(commands), halfSize()));
+        ASSERT_TRUE(damage.compare(listOf(commands), halfSize(), fixture::images()));
         EXPECT_EQ(pixelsOf(damage.boxes()), pixelsOf(change.boxes));
         expectDisjoint(damage.boxes());
         for (size_t i = 0; i < commands.size(); ++i)
@@ -183,18 +183,18 @@ TEST(Damage, ChangesUnderAnUnchangedOpaqueQuadDrawnAfterThemAreHidden) {
         DamageTracker damage;
         auto commands = scene();
         commands.push_back(cover);
-        (void)damage.compare(listOf(commands), halfSize());
+        (void)damage.compare(listOf(commands), halfSize(), fixture::images());
         change.edit(commands);
-        ASSERT_TRUE(damage.compare(listOf(commands), halfSize()));
+        ASSERT_TRUE(damage.compare(listOf(commands), halfSize(), fixture::images()));
         EXPECT_EQ(pixelsOf(damage.boxes()), pixelsOf(change.boxes));
     }
     // Drawn before the sprite, the square hides nothing of it.
     DamageTracker damage;
     auto commands = scene();
     commands.insert(commands.begin() + 1, cover);
-    (void)damage.compare(listOf(commands), halfSize());
+    (void)damage.compare(listOf(commands), halfSize(), fixture::images());
     commands[2] = quad(104, 100, 40, 40);
-    ASSERT_TRUE(damage.compare(listOf(commands), halfSize()));
+    ASSERT_TRUE(damage.compare(listOf(commands), halfSize(), fixture::images()));
     EXPECT_EQ(pixelsOf(damage.boxes()), pixelsOf({{60, 60, 82, 80}}));
 }
 
@@ -204,9 +204,9 @@ TEST(Damage, AClipChangeRedrawsWithinBothClips) {
     commands[1] = quad(0, 0, 768, 200);
     commands[1].clipped = true;
     commands[1].clip = Rect(0, 0, 100, 100);
-    (void)damage.compare(listOf(commands), halfSize());
+    (void)damage.compare(listOf(commands), halfSize(), fixture::images());
     commands[1].clip = Rect(0, 0, 200, 100);
-    ASSERT_TRUE(damage.compare(listOf(commands), halfSize()));
+    ASSERT_TRUE(damage.compare(listOf(commands), halfSize(), fixture::images()));
     EXPECT_EQ(pixelsOf(damage.boxes()), pixelsOf({{10, 10, 110, 60}}));
 }
 
@@ -214,12 +214,12 @@ TEST(Damage, AFadedOutSpriteTouchesNoPixelWhereverItGoes) {
     DamageTracker damage;
     auto commands = scene();
     fadeOut(commands[2]);
-    (void)damage.compare(listOf(commands), halfSize());
+    (void)damage.compare(listOf(commands), halfSize(), fixture::images());
     commands[2].quad.v[0].pos.x += 300;
-    ASSERT_TRUE(damage.compare(listOf(commands), halfSize()));
+    ASSERT_TRUE(damage.compare(listOf(commands), halfSize(), fixture::images()));
     EXPECT_TRUE(damage.boxes().empty());
     commands[2] = quad(500, 100, 40, 40);  // back in sight
-    ASSERT_TRUE(damage.compare(listOf(commands), halfSize()));
+    ASSERT_TRUE(damage.compare(listOf(commands), halfSize(), fixture::images()));
     EXPECT_EQ(damage.boxes(), (std::vector<PixelBox>{{260, 60, 280, 80}}));
 }
 
@@ -230,9 +230,9 @@ TEST(Damage, SpritesTouchingNoPixelAreNoPlaceToPairTheListsOn) {
     auto faded = quad(300, 800, 40, 40);
     fadeOut(faded);
     (void)damage.compare(listOf({quad(0, 0, 768, 1024), quad(100, 100, 40, 40), quad(500, 100, 40, 40), faded}),
-                         halfSize());
+                         halfSize(), fixture::images());
     ASSERT_TRUE(damage.compare(
-        listOf({quad(0, 0, 768, 1024), quad(104, 100, 40, 40), faded, faded, quad(500, 100, 40, 40)}), halfSize()));
+        listOf({quad(0, 0, 768, 1024), quad(104, 100, 40, 40), faded, faded, quad(500, 100, 40, 40)}), halfSize(), fixture::images()));
     EXPECT_EQ(pixelsOf(damage.boxes()), pixelsOf({{60, 60, 82, 80}})) << "only the sprite that moved";
 }
 
@@ -245,19 +245,19 @@ TEST(Damage, TheWholeFrameIsDrawnWhenNothingUsableWasKept) {
         SCOPED_TRACE(change.what);
         DamageTracker damage;
         auto commands = scene();
-        (void)damage.compare(listOf(commands), halfSize());
+        (void)damage.compare(listOf(commands), halfSize(), fixture::images());
         change.edit(commands);
-        EXPECT_FALSE(damage.compare(listOf(commands), halfSize()));
+        EXPECT_FALSE(damage.compare(listOf(commands), halfSize(), fixture::images()));
         EXPECT_TRUE(damage.boxes().empty());
     }
     DamageTracker damage;
-    (void)damage.compare(listOf(scene()), halfSize());
+    (void)damage.compare(listOf(scene()), halfSize(), fixture::images());
     PixelMapping moved = halfSize();
     moved.offsetX = 12;
-    EXPECT_FALSE(damage.compare(listOf(scene()), moved)) << "another viewport";
-    EXPECT_TRUE(damage.compare(listOf(scene()), moved));
+    EXPECT_FALSE(damage.compare(listOf(scene()), moved, fixture::images())) << "another viewport";
+    EXPECT_TRUE(damage.compare(listOf(scene()), moved, fixture::images()));
     damage.forget();
-    EXPECT_FALSE(damage.compare(listOf(scene()), moved)) << "the picture was overwritten";
+    EXPECT_FALSE(damage.compare(listOf(scene()), moved, fixture::images())) << "the picture was overwritten";
 }
 
 TEST(Damage, ManyChangesFitInAFewDisjointBoxesHoldingThemAll) {
@@ -285,8 +285,8 @@ TEST(Damage, ManyChangesFitInAFewDisjointBoxesHoldingThemAll) {
             after.push_back(quad(20, 20, 640, 480, kOther.get()));
         }
         DamageTracker damage;
-        (void)damage.compare(listOf(before), halfSize());
-        ASSERT_TRUE(damage.compare(listOf(after), halfSize()));
+        (void)damage.compare(listOf(before), halfSize(), fixture::images());
+        ASSERT_TRUE(damage.compare(listOf(after), halfSize(), fixture::images()));
         EXPECT_LE(damage.boxes().size(), DamageTracker::kMaxBoxes);
         expectDisjoint(damage.boxes());
         const Rows held = pixelsOf(damage.boxes());
@@ -303,4 +303,4 @@ TEST(Damage, ManyChangesFitInAFewDisjointBoxesHoldingThemAll) {
 }
 
 }  // namespace
-}  // namespace ze
+}  // namespace ze::gl

@@ -1,13 +1,13 @@
-#include "engine/core/render/damage.h"
+#include "engine/sdl/gl/partial/damage.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/core/render/cover.h"
-#include "engine/core/render/image_change.h"
 #include "engine/core/render/texture.h"
+#include "engine/sdl/gl/partial/cover.h"
+#include "engine/sdl/gl/partial/image_change.h"
 
-namespace ze {
+namespace ze::gl {
 
 namespace {
 
@@ -75,7 +75,8 @@ uint64_t DamageTracker::keyOf(Drawn& d) {
     return d.key;
 }
 
-bool DamageTracker::compare(const DrawList& list, const PixelMapping& map) {
+bool DamageTracker::compare(const DrawList& list, const PixelMapping& map, FactsSource& images) {
+    images_ = &images;
     next_.clear();
     // Only a large quad is worth comparing its image with the one that replaces it:
     // a small one costs little to draw again whole.
@@ -84,7 +85,7 @@ bool DamageTracker::compare(const DrawList& list, const PixelMapping& map) {
         next_.push_back({cmd.texture ? cmd.texture->id() : 0, cmd.blend, cmd.clipped, cmd.clipped ? cmd.clip : Rect{},
                          cmd.quad, pixelBoxOf(cmd, map)});
         Drawn& d = next_.back();
-        if (cmd.texture && d.box.area() >= worthComparing) d.image = cmd.texture->weak_from_this();
+        if (cmd.texture && d.box.area() >= worthComparing) d.image = images.hold(*cmd.texture);
     }
     boxes_.clear();
     bool partial = valid_ && map == map_;
@@ -155,16 +156,16 @@ bool DamageTracker::pairUp(const DrawList& list) {
 
 std::optional<PixelBox> DamageTracker::swappedImage(const Drawn& was, const Drawn& now, const DrawCommand& cmd) {
     if (!was.sameButImage(now)) return std::nullopt;
-    const std::shared_ptr<const Texture> a = was.image.lock(), b = now.image.lock();
-    if (!a || !b || a->width() != b->width() || a->height() != b->height()) return std::nullopt;
+    const std::shared_ptr<const ImageFacts> a = was.image.lock(), b = now.image.lock();
+    if (!a || !b || a->width != b->width || a->height != b->height) return std::nullopt;
     auto known = std::find_if(imageChanges_.begin(), imageChanges_.end(),
-                              [&](const ImageChange& c) { return c.was == a->id() && c.now == b->id(); });
+                              [&](const ImageChange& c) { return c.was == a->id && c.now == b->id; });
     if (known == imageChanges_.end()) {
         if (imageChanges_.size() == kImageChangesKept) imageChanges_.erase(imageChanges_.begin());
-        imageChanges_.push_back({a->id(), b->id(), differingTexels(a->pixels(), b->pixels())});
+        imageChanges_.push_back({a->id, b->id, differingTexels(*a->pixels, *b->pixels)});
         known = imageChanges_.end() - 1;
     }
-    return pixelsSampling(cmd, b->width(), b->height(), known->texels, map_);
+    return pixelsSampling(cmd, b->width, b->height, known->texels, map_);
 }
 
 // A changed box, less what the unchanged opaque quads drawn after it hide (the
@@ -178,7 +179,8 @@ bool DamageTracker::addUnhidden(const DrawList& list) {
             if (!std::any_of(pieces_.begin(), pieces_.end(), [&](const PixelBox& b) { return b.overlaps(over.box); }))
                 continue;
             if (!over.coverKnown) {
-                opaqueCover(list.commands()[paired_[p]], map_, over.cover);
+                const DrawCommand& cmd = list.commands()[paired_[p]];
+                opaqueCover(cmd, cmd.texture ? &images_->of(*cmd.texture) : nullptr, map_, over.cover);
                 over.coverKnown = true;
             }
             // What a cut leaves uncut is only drawn again for nothing.
@@ -307,4 +309,4 @@ bool DamageTracker::mostlyChanged() const {
     return double(changed) >= kWholeShare * double(map_.bounds.area());
 }
 
-}  // namespace ze
+}  // namespace ze::gl

@@ -6,9 +6,10 @@
 // lights drifting behind them are mostly out of sight.
 #include <cstddef>
 
-#include "engine/core/render/pixel_box.h"
+#include "engine/sdl/gl/partial/facts.h"
+#include "engine/sdl/gl/partial/pixel_box.h"
 
-namespace ze {
+namespace ze::gl {
 
 struct CoverBands {
     static constexpr size_t kMost = 16;
@@ -20,6 +21,7 @@ struct CoverBands {
 // horizontal bands, each cut to the columns whose every sample is opaque (a few
 // texels in from the edges of the opaque run, for filtering). None for a quad that
 // is turned, blends additively, is tinted translucent, or has no opaque texels.
-void opaqueCover(const DrawCommand& cmd, const PixelMapping& map, CoverBands& out);
+// `image`: what is known of its texture (nullptr for a flat quad).
+void opaqueCover(const DrawCommand& cmd, const ImageFacts* image, const PixelMapping& map, CoverBands& out);
 
-}  // namespace ze
+}  // namespace ze::gl

@@ -4,9 +4,9 @@
 // pixels that sample those texels.
 #include "engine/core/render/draw_list.h"
 #include "engine/core/render/image.h"
-#include "engine/core/render/pixel_box.h"
+#include "engine/sdl/gl/partial/pixel_box.h"
 
-namespace ze {
+namespace ze::gl {
 
 // The smallest box of texels (x right, y down from the top row) holding every pixel
 // where two images of the same size differ; empty when they are the same.
@@ -18,4 +18,4 @@ namespace ze {
 [[nodiscard]] PixelBox pixelsSampling(const DrawCommand& cmd, int imageWidth, int imageHeight,
                                       const PixelBox& texels, const PixelMapping& map);
 
-}  // namespace ze
+}  // namespace ze::gl

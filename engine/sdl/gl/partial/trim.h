@@ -8,9 +8,10 @@
 // drawing would leave as it was, so the picture is the same to the bit.
 #include <cstddef>
 
-#include "engine/core/render/pixel_box.h"
+#include "engine/sdl/gl/partial/facts.h"
+#include "engine/sdl/gl/partial/pixel_box.h"
 
-namespace ze {
+namespace ze::gl {
 
 struct VisibleBands {
     static constexpr size_t kMost = 8;
@@ -23,7 +24,8 @@ constexpr int64_t kLeastTrimmedPixels = 64 * 64;
 
 // True: draw the command only within out's boxes. False: draw it whole (no
 // texture, not upright with the texture along its edges, small, or too little
-// transparent to leave out).
-[[nodiscard]] bool visibleBands(const DrawCommand& cmd, const PixelMapping& map, VisibleBands& out);
+// transparent to leave out). `image`: what is known of its texture.
+[[nodiscard]] bool visibleBands(const DrawCommand& cmd, const ImageFacts* image, const PixelMapping& map,
+                                VisibleBands& out);
 
-}  // namespace ze
+}  // namespace ze::gl

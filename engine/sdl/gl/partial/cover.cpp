@@ -1,11 +1,11 @@
-#include "engine/core/render/cover.h"
+#include "engine/sdl/gl/partial/cover.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/render/texel_axes.h"
+#include "engine/sdl/gl/partial/texel_axes.h"
 
-namespace ze {
+namespace ze::gl {
 
 using namespace texel_axes;
 
@@ -25,7 +25,7 @@ PixelRun centresWithin(double lo, double hi) {
 
 }  // namespace
 
-void opaqueCover(const DrawCommand& cmd, const PixelMapping& map, CoverBands& out) {
+void opaqueCover(const DrawCommand& cmd, const ImageFacts* image, const PixelMapping& map, CoverBands& out) {
     out.count = 0;
     if (cmd.blend != BlendMode::Normal || !upright(cmd.quad)) return;
     for (const Vertex& v : cmd.quad.v)
@@ -37,20 +37,21 @@ void opaqueCover(const DrawCommand& cmd, const PixelMapping& map, CoverBands& ou
                                         double(q.v[2].pos.y) * map.scaleY + map.offsetY);
     const PixelBox inside = PixelBox{cols.first, rows.first, cols.end, rows.end}.intersected(pixelBoxOf(cmd, map));
     if (inside.empty()) return;
-    if (!cmd.texture || cmd.texture->opaque()) {
+    if (cmd.texture && !image) return;
+    if (!cmd.texture || image->opaque) {
         out.box[out.count++] = inside;
         return;
     }
-    const Texture& t = *cmd.texture;
-    const std::vector<RowSpan>& opaqueRows = t.opaqueRows();
+    const ImageFacts& t = *image;
+    const std::vector<RowSpan>& opaqueRows = t.opaqueRows;
     if (opaqueRows.empty() || !uprightAlongEdges(q)) return;
     const Axis across = texel_axes::across(q, map, t);
     const int bands = bandCount(inside, int(CoverBands::kMost), 16);
     for (int b = 0; b < bands; ++b) {
         const int y0 = bandEdge(inside, b, bands), y1 = bandEdge(inside, b + 1, bands);
         // The columns opaque in every row the band's pixel centres sample.
-        const RowRange sampled = sampledRows(up(q, map, t), y0, y1, t.height());
-        RowSpan all{0, t.width() - 1};
+        const RowRange sampled = sampledRows(up(q, map, t), y0, y1, t.height);
+        RowSpan all{0, t.width - 1};
         for (int r = sampled.first; r <= sampled.last && !all.empty(); ++r) {
             const RowSpan& row = opaqueRows[size_t(r)];
             all = {std::max(all.first, row.first), std::min(all.last, row.last)};
@@ -59,7 +60,7 @@ void opaqueCover(const DrawCommand& cmd, const PixelMapping& map, CoverBands& ou
         // A sample reaches a few texels to either side, except past the image's
         // edges, where clamped sampling repeats the edge texel.
         const double c0 = all.first == 0 ? -1e9 : all.first + kReach;
-        const double c1 = all.last == t.width() - 1 ? 1e9 : all.last + 1 - kReach;
+        const double c1 = all.last == t.width - 1 ? 1e9 : all.last + 1 - kReach;
         if (!(c0 < c1)) continue;
         const double lo = std::max(c0, std::min(across.t0, across.t1));
         const double hi = std::min(c1, std::max(across.t0, across.t1));
@@ -70,4 +71,4 @@ void opaqueCover(const DrawCommand& cmd, const PixelMapping& map, CoverBands& ou
     }
 }
 
-}  // namespace ze
+}  // namespace ze::gl

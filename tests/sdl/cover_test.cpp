@@ -8,11 +8,11 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/render/cover.h"
+#include "engine/sdl/gl/partial/cover.h"
 #include "engine/core/render/texture.h"
-#include "tests/core/quad_fixture.h"
+#include "tests/sdl/quad_fixture.h"
 
-namespace ze {
+namespace ze::gl {
 namespace {
 
 // w x h texels: an opaque disc of radius r in the middle, fading to transparent
@@ -70,7 +70,7 @@ TEST(Cover, OnlyPixelsWhoseSamplesAreAllOpaqueAndMostOfThem) {
         DrawCommand cmd = fixture::uprightQuad(t.get(), c.x, c.y, c.w, c.h);
         if (c.flipped) std::swap(cmd.quad.v[0].u, cmd.quad.v[1].u), std::swap(cmd.quad.v[2].u, cmd.quad.v[3].u);
         CoverBands cover;
-        opaqueCover(cmd, designSize(), cover);
+        opaqueCover(cmd, fixture::factsOf(cmd), designSize(), cover);
         int64_t covered = 0;
         for (size_t i = 0; i < cover.count; ++i) {
             const PixelBox& b = cover.box[i];
@@ -119,7 +119,7 @@ TEST(Cover, WholeForOpaqueImagesAndFlatColoursAndNoneWhereAnythingShowsThrough) 
         DrawCommand cmd = fixture::uprightQuad(t.get(), 10, 20, 100, 80);
         c.edit(cmd);
         CoverBands cover;
-        opaqueCover(cmd, designSize(), cover);
+        opaqueCover(cmd, fixture::factsOf(cmd), designSize(), cover);
         if (c.whole.empty()) {
             EXPECT_EQ(cover.count, 0u);
         } else {
@@ -130,4 +130,4 @@ TEST(Cover, WholeForOpaqueImagesAndFlatColoursAndNoneWhereAnythingShowsThrough) 
 }
 
 }  // namespace
-}  // namespace ze
+}  // namespace ze::gl

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "engine/core/render/texture.h"
-#include "engine/core/render/trim.h"
-#include "tests/core/quad_fixture.h"
+#include "engine/sdl/gl/partial/trim.h"
+#include "tests/sdl/quad_fixture.h"
 
-namespace ze {
+namespace ze::gl {
 namespace {
 
 // w x h, transparent but for the texels in [x0, x1) x [y0, y1) (rows from the top).
@@ -40,7 +40,7 @@ TEST(Trim, BandsHoldEveryPixelWhoseSamplesReachAVisibleTexel) {
     const auto t = window(200, 200, 50, 20, 100, 60);
     const DrawCommand cmd = placed(*t, 100, 100, 2);  // 400 x 400 pixels from (100, 100)
     VisibleBands bands;
-    ASSERT_TRUE(visibleBands(cmd, designSize(), bands));
+    ASSERT_TRUE(visibleBands(cmd, fixture::factsOf(cmd), designSize(), bands));
     ASSERT_GT(bands.count, 0u);
     // Visible texels cover pixels x 200..300 and, counted from the bottom, y 380..460.
     int64_t kept = 0;
@@ -81,9 +81,9 @@ TEST(Trim, QuadsTheRuleDoesNotKnowOrThatGainLittleAreDrawnWhole) {
     };
     for (const auto& c : cases) {
         VisibleBands bands;
-        EXPECT_FALSE(visibleBands(c.cmd, designSize(), bands)) << c.what;
+        EXPECT_FALSE(visibleBands(c.cmd, fixture::factsOf(c.cmd), designSize(), bands)) << c.what;
     }
 }
 
 }  // namespace
-}  // namespace ze
+}  // namespace ze::gl

@@ -1,10 +1,8 @@
-#include "engine/core/render/fill.h"
+#include "engine/sdl/gl/partial/fill.h"
 
 #include <cmath>
 
-#include "engine/core/render/texture.h"
-
-namespace ze {
+namespace ze::gl {
 namespace {
 
 // Sub-pixel slack: transforms computed in floats land a hair off exact pixels.
@@ -22,9 +20,9 @@ bool wholeImage(const Quad& q) {
 
 }  // namespace
 
-bool drawsOpaque(const DrawCommand& cmd) {
+bool drawsOpaque(const DrawCommand& cmd, const ImageFacts* image) {
     if (cmd.blend != BlendMode::Normal) return false;
-    if (cmd.texture && !cmd.texture->opaque()) return false;
+    if (cmd.texture && !(image && image->opaque)) return false;
     for (const Vertex& v : cmd.quad.v)
         if (v.a != 255) return false;
     return true;
@@ -36,26 +34,26 @@ bool drawsNothing(const DrawCommand& cmd) {
     return true;
 }
 
-bool mapsTexelsOneToOne(const DrawCommand& cmd, PixelScale scale) {
-    if (!cmd.texture) return false;
+bool mapsTexelsOneToOne(const DrawCommand& cmd, PixelScale scale, const ImageFacts* image) {
+    if (!cmd.texture || !image) return false;
     const Quad& q = cmd.quad;
     if (!upright(q) || !wholeImage(q)) return false;
     const float x0 = q.v[0].pos.x * scale.x, x1 = q.v[1].pos.x * scale.x;
     const float y0 = q.v[0].pos.y * scale.y, y1 = q.v[2].pos.y * scale.y;
-    return near(std::fabs(x1 - x0), float(cmd.texture->width())) &&
-           near(std::fabs(y1 - y0), float(cmd.texture->height())) && onPixel(x0) && onPixel(y0);
+    return near(std::fabs(x1 - x0), float(image->width)) &&
+           near(std::fabs(y1 - y0), float(image->height)) && onPixel(x0) && onPixel(y0);
 }
 
-bool nearestSamplesAlike(const DrawCommand& cmd, PixelScale scale) {
-    return !cmd.texture || cmd.texture->singleColour() || mapsTexelsOneToOne(cmd, scale);
+bool nearestSamplesAlike(const DrawCommand& cmd, PixelScale scale, const ImageFacts* image) {
+    return !cmd.texture || (image && image->singleColour) || mapsTexelsOneToOne(cmd, scale, image);
 }
 
-bool coversFrame(const DrawCommand& cmd, Size design) {
-    if (cmd.clipped || !drawsOpaque(cmd) || !upright(cmd.quad)) return false;
+bool coversFrame(const DrawCommand& cmd, Size design, const ImageFacts* image) {
+    if (cmd.clipped || !drawsOpaque(cmd, image) || !upright(cmd.quad)) return false;
     const Quad& q = cmd.quad;
     const float minX = std::fmin(q.v[0].pos.x, q.v[1].pos.x), maxX = std::fmax(q.v[0].pos.x, q.v[1].pos.x);
     const float minY = std::fmin(q.v[0].pos.y, q.v[2].pos.y), maxY = std::fmax(q.v[0].pos.y, q.v[2].pos.y);
     return minX <= 0 && minY <= 0 && maxX >= design.width && maxY >= design.height;
 }
 
-}  // namespace ze
+}  // namespace ze::gl

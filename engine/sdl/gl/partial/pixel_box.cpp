@@ -1,11 +1,11 @@
-#include "engine/core/render/pixel_box.h"
+#include "engine/sdl/gl/partial/pixel_box.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/render/fill.h"
+#include "engine/sdl/gl/partial/fill.h"
 
-namespace ze {
+namespace ze::gl {
 
 PixelBox PixelBox::united(const PixelBox& o) const {
     if (empty()) return o;
@@ -56,4 +56,4 @@ PixelBox pixelBoxOf(const DrawCommand& cmd, const PixelMapping& map) {
     return box.empty() ? PixelBox{} : box;
 }
 
-}  // namespace ze
+}  // namespace ze::gl

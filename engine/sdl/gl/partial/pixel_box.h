@@ -4,7 +4,7 @@
 
 #include "engine/core/render/draw_list.h"
 
-namespace ze {
+namespace ze::gl {
 
 // Output pixels, half-open: x0 <= x < x1, y0 <= y < y1 (rows counted from the bottom, as GL does).
 struct PixelBox {
@@ -32,4 +32,4 @@ struct PixelMapping {
 // clip (rounded as a scissor box is) and the mapping's bounds; none when it draws nothing.
 [[nodiscard]] PixelBox pixelBoxOf(const DrawCommand& cmd, const PixelMapping& map);
 
-}  // namespace ze
+}  // namespace ze::gl

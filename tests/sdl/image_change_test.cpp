@@ -6,12 +6,12 @@
 #include <memory>
 #include <ostream>
 
-#include "engine/core/render/damage.h"
-#include "engine/core/render/image_change.h"
+#include "engine/sdl/gl/partial/damage.h"
+#include "engine/sdl/gl/partial/image_change.h"
 #include "engine/core/render/texture.h"
-#include "tests/core/quad_fixture.h"
+#include "tests/sdl/quad_fixture.h"
 
-namespace ze {
+namespace ze::gl {
 
 void PrintTo(const PixelBox& b, std::ostream* os);
 
@@ -116,8 +116,8 @@ TEST(ImageChange, ASwappedImageRedrawsOnlyNearWhereItDiffers) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DamageTracker damage;
-        (void)damage.compare(listOf(open.get()), oneToOne());
-        ASSERT_TRUE(damage.compare(listOf(c.to), oneToOne()));
+        (void)damage.compare(listOf(open.get()), oneToOne(), fixture::images());
+        ASSERT_TRUE(damage.compare(listOf(c.to), oneToOne(), fixture::images()));
         int64_t area = 0;
         for (const PixelBox& b : damage.boxes()) {
             area += b.area();
@@ -132,8 +132,8 @@ TEST(ImageChange, ASwappedImageRedrawsOnlyNearWhereItDiffers) {
     {
         SCOPED_TRACE("a small quad (a third of a percent of the frame) is drawn again whole");
         DamageTracker damage;
-        (void)damage.compare(listOf(open.get(), 1), oneToOne());
-        ASSERT_TRUE(damage.compare(listOf(closed.get(), 1), oneToOne()));
+        (void)damage.compare(listOf(open.get(), 1), oneToOne(), fixture::images());
+        ASSERT_TRUE(damage.compare(listOf(closed.get(), 1), oneToOne(), fixture::images()));
         ASSERT_EQ(damage.boxes().size(), 1u);
         EXPECT_EQ(damage.boxes()[0], pixelBoxOf(listOf(open.get(), 1).commands()[0], oneToOne()));
     }
@@ -141,13 +141,13 @@ TEST(ImageChange, ASwappedImageRedrawsOnlyNearWhereItDiffers) {
         SCOPED_TRACE("the image swapped out is gone: it cannot be compared");
         DamageTracker damage;
         auto gone = std::make_shared<Texture>("gone", stripes(64, 40));
-        (void)damage.compare(listOf(gone.get()), oneToOne());
+        (void)damage.compare(listOf(gone.get()), oneToOne(), fixture::images());
         gone.reset();
-        ASSERT_TRUE(damage.compare(listOf(open.get()), oneToOne()));
+        ASSERT_TRUE(damage.compare(listOf(open.get()), oneToOne(), fixture::images()));
         ASSERT_EQ(damage.boxes().size(), 1u);
         EXPECT_EQ(damage.boxes()[0], whole);
     }
 }
 
 }  // namespace
-}  // namespace ze
+}  // namespace ze::gl

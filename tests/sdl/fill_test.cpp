@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "engine/core/render/fill.h"
+#include "engine/sdl/gl/partial/fill.h"
 #include "engine/core/render/texture.h"
-#include "tests/core/quad_fixture.h"
+#include "tests/sdl/quad_fixture.h"
 
-namespace ze {
+namespace ze::gl {
 namespace {
 
 std::shared_ptr<Texture> image(int w, int h, uint8_t alpha, bool patterned) {
@@ -29,11 +29,11 @@ DrawCommand quad(const Texture* t, float x, float y, float w, float h, uint8_t a
     return uprightQuad(t, x, y, w, h, alpha);
 }
 
-TEST(Fill, TexturesKnowWhetherTheyAreOpaqueOrOfOneColour) {
-    EXPECT_TRUE(image(4, 4, 255, false)->opaque());
-    EXPECT_FALSE(image(4, 4, 254, false)->opaque());
-    EXPECT_TRUE(image(4, 4, 128, false)->singleColour());
-    EXPECT_FALSE(image(4, 4, 255, true)->singleColour());
+TEST(Fill, ImagesAreFoundOpaqueOrOfOneColour) {
+    EXPECT_TRUE(scanImage(*image(4, 4, 255, false)).opaque);
+    EXPECT_FALSE(scanImage(*image(4, 4, 254, false)).opaque);
+    EXPECT_TRUE(scanImage(*image(4, 4, 128, false)).singleColour);
+    EXPECT_FALSE(scanImage(*image(4, 4, 255, true)).singleColour);
 }
 
 TEST(Fill, OnlyFullyOpaqueNormalDrawsSkipBlending) {
@@ -54,7 +54,7 @@ TEST(Fill, OnlyFullyOpaqueNormalDrawsSkipBlending) {
         {"one corner below full alpha", oneCorner, false},
         {"additive", additive, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(drawsOpaque(c.cmd), c.opaque) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(drawsOpaque(c.cmd, fixture::factsOf(c.cmd)), c.opaque) << c.what;
 }
 
 TEST(Fill, NearestSamplingOnlyWhereItCannotChangeAPixel) {
@@ -79,7 +79,7 @@ TEST(Fill, NearestSamplingOnlyWhereItCannotChangeAPixel) {
         {"slanted", slanted, {1, 1}, false},
         {"one colour, anywhere and at any size", quad(flat.get(), 3.3f, 7.7f, 50, 9), {0.7f, 1.3f}, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(nearestSamplesAlike(c.cmd, c.scale), c.nearest) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(nearestSamplesAlike(c.cmd, c.scale, fixture::factsOf(c.cmd)), c.nearest) << c.what;
 }
 
 TEST(Fill, OnlyAnOpaqueQuadOverTheWholeFrameReplacesTheClear) {
@@ -99,8 +99,8 @@ TEST(Fill, OnlyAnOpaqueQuadOverTheWholeFrameReplacesTheClear) {
         {"transparent pixels", quad(soft.get(), 0, 0, 768, 1024), false},
         {"clipped", clipped, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(coversFrame(c.cmd, design), c.covers) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(coversFrame(c.cmd, design, fixture::factsOf(c.cmd)), c.covers) << c.what;
 }
 
 }  // namespace
-}  // namespace ze
+}  // namespace ze::gl

@@ -10,11 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/render/cover.h"
 #include "engine/core/render/draw_list.h"
-#include "engine/core/render/pixel_box.h"
+#include "engine/sdl/gl/partial/cover.h"
+#include "engine/sdl/gl/partial/facts.h"
+#include "engine/sdl/gl/partial/pixel_box.h"
 
-namespace ze {
+namespace ze::gl {
 
 class DamageTracker {
 public:
@@ -29,7 +30,8 @@ public:
     // Compares `list` with the list compared last time and keeps it for next time.
     // False: draw the whole frame (nothing kept, another mapping, or too much changed).
     // True: boxes() holds every pixel that may differ (none when nothing changed).
-    [[nodiscard]] bool compare(const DrawList& list, const PixelMapping& map);
+    // The facts of the commands' images come from `images`.
+    [[nodiscard]] bool compare(const DrawList& list, const PixelMapping& map, FactsSource& images);
     [[nodiscard]] const std::vector<PixelBox>& boxes() const { return boxes_; }
     // The pixels command i of the list last compared can touch.
     [[nodiscard]] const PixelBox& boxOf(size_t i) const { return kept_[i].box; }
@@ -48,7 +50,7 @@ private:
         PixelBox box;
         uint64_t key = 0;  // hash(), once keyed
         bool keyed = false;
-        std::weak_ptr<const Texture> image{};  // large quads only
+        std::weak_ptr<const ImageFacts> image{};  // large quads only
         // The pixels it hides (found when first needed, kept while it stays the same).
         bool coverKnown = false;
         CoverBands cover{};
@@ -105,7 +107,8 @@ private:
     static constexpr size_t kImageChangesKept = 8;
     std::vector<PixelBox> boxes_, pieces_, fresh_;
     PixelMapping map_;
+    FactsSource* images_ = nullptr;  // during compare()
     bool valid_ = false;
 };
 
-}  // namespace ze
+}  // namespace ze::gl
