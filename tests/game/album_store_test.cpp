@@ -2,11 +2,6 @@
 // and files that are not looks.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +10,7 @@
 
 #include "engine/core/render/image.h"
 #include "state/album.h"
+#include "tests/game/killed_save.h"
 
 namespace fs = std::filesystem;
 
@@ -103,19 +99,9 @@ TEST_F(AlbumStoreTest, ASaveKilledMidwayIsNeverListedAndIsClearedByTheNext) {
     const fs::path big = picture(500, true);
     ASSERT_GT(fs::file_size(big), 256u * 1024) << "the picture must be larger than the write limit below";
 
-    // The file size limit kills the saving process with SIGXFSZ a quarter of the way in.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit noCore{0, 0}, quarter{64 * 1024, 64 * 1024};
-        ::setrlimit(RLIMIT_CORE, &noCore);
-        ::setrlimit(RLIMIT_FSIZE, &quarter);
-        (void)looks.keep(big.string());
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not killed mid-copy";
+    // The file size limit kills the saving process a quarter of the way in.
+    ASSERT_TRUE(gametest::killedMidSave([&] { (void)looks.keep(big.string()); }, 64 * 1024))
+        << "the save was not killed mid-copy";
     int leftovers = 0;
     for (const auto& entry : fs::directory_iterator(folder)) leftovers += !album::numberOf(entry.path().filename().string());
     ASSERT_EQ(leftovers, 1) << "the killed save should have left its temporary file";

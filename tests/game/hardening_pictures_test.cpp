@@ -1,8 +1,5 @@
 // A game killed while it copies a picture into the pictures folder leaves no cut
 // picture there, and the next save is whole.
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +11,7 @@
 #include <string>
 
 #include "hosts/desktop/pictures_folder.h"
+#include "tests/game/killed_save.h"
 
 namespace {
 
@@ -37,20 +35,14 @@ TEST(PictureSaving, AKillMidCopyLeavesNoCutPictureAndTheNextSaveIsWhole) {
     when.tm_year = 126;
     when.tm_mday = 23;
 
-    // The file size limit kills the saving process with SIGXFSZ a quarter of the way in.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit noCore{0, 0}, quarter{64 * 1024, 64 * 1024};
-        ::setrlimit(RLIMIT_CORE, &noCore);
-        ::setrlimit(RLIMIT_FSIZE, &quarter);
-        std::string error;
-        (void)desktop::savePicture(source.string(), folder.string(), when, &error);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not killed mid-copy";
+    // The file size limit kills the saving process a quarter of the way in.
+    ASSERT_TRUE(gametest::killedMidSave(
+        [&] {
+            std::string error;
+            (void)desktop::savePicture(source.string(), folder.string(), when, &error);
+        },
+        64 * 1024))
+        << "the save was not killed mid-copy";
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().filename().string().starts_with("Zenthora ")) {
             ADD_FAILURE() << entry.path() << " left with " << fs::file_size(entry.path()) << " of "
