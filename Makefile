@@ -27,8 +27,9 @@ test: build
 	$(MAKE) test-tsan
 	$(MAKE) soak MINUTES=1 SEED=1
 
-# The whole suite built with clang and libc++, the C++ library of the Android NDK:
-# GoogleTest is compiled from its sources, the benchmark programs are left out.
+# The whole suite built with clang and libc++, the C++ library of the Android NDK,
+# unoptimised so that it builds quickly: GoogleTest is compiled from its sources, the
+# benchmark programs are left out.
 test-libcxx: deps
 	cmake --preset libcxx >/dev/null
 	cmake --build build-libcxx -j $(JOBS)
@@ -45,12 +46,16 @@ test-asan: deps
 	ASAN_OPTIONS=detect_leaks=0 $(CTEST) --test-dir build-asan -L gl -LE nosan
 
 # The whole suite under ThreadSanitizer (host callbacks from other threads, the
-# GL suites). The suppressions cover only the GL driver's own threads.
+# GL suites). The suppressions cover only the GL driver's own threads. Left out: the
+# suites that compare hundreds of frames drawn by the GL driver pixel for pixel (plain
+# and under ASan they run): on one thread of ours they find nothing the other GL tests
+# do not, and under ThreadSanitizer they took nearly half of its time on two cores.
 TSAN_OPTIONS = halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan/gl_driver.supp
+TSAN_SKIP = DamageRender|SamePictures|Es2Pictures
 test-tsan: deps
 	cmake --preset tsan >/dev/null
 	cmake --build build-tsan -j $(JOBS)
-	TSAN_OPTIONS="$(TSAN_OPTIONS)" $(CTEST) --test-dir build-tsan -LE nosan
+	TSAN_OPTIONS="$(TSAN_OPTIONS)" $(CTEST) --test-dir build-tsan -LE nosan -E '$(TSAN_SKIP)'
 
 # The whole tree cross-built for arm64 (Debian's aarch64 compiler against a sysroot of
 # arm64 packages in build-arm64/, the machine's own dpkg left as it is), every test but
