@@ -395,11 +395,7 @@ void GlRenderer::drawIncoming(const DrawList& list) {
     vertices_.clear();
     batches_.clear();
     forgetBands(list);
-    // Quads are drawn whole within the boxes here: cut into bands over transparency,
-    // the picture came out differently from the one drawn whole in a seeded run.
-    trimBoxes_ = false;
     for (const PixelBox& box : fadeDamage_.boxes()) collect(list, &fadeDamage_, &box);
-    trimBoxes_ = true;
     submit();
 }
 
@@ -600,7 +596,11 @@ void GlRenderer::collect(const DrawList& list, const DamageTracker* boxes, const
             }
             continue;
         }
-        if (batches_.empty() || !(batches_.back().key == key)) batches_.push_back({key, quad, 0});
+        // A batch is a run of consecutive quads: the quads of a command cut into bands,
+        // drawn or not, stand between it and the batch before.
+        const bool extends = !batches_.empty() && batches_.back().key == key &&
+                             batches_.back().firstQuad + batches_.back().quads == quad;
+        if (!extends) batches_.push_back({key, quad, 0});
         ++batches_.back().quads;
     }
 }
@@ -608,7 +608,7 @@ void GlRenderer::collect(const DrawList& list, const DamageTracker* boxes, const
 // The bands command i of the list being drawn is cut into, nullptr: drawn whole.
 // Found once a frame, however many changed boxes the command meets.
 const VisibleBands* GlRenderer::bandsOf(size_t i, const DrawCommand& cmd) {
-    if (!options_.trim || !trimBoxes_) return nullptr;
+    if (!options_.trim) return nullptr;
     if (bandsFound_[i] == Bands::Unknown)
         bandsFound_[i] = visibleBands(cmd, factsOf(cmd), map_, bands_[i]) ? Bands::Cut : Bands::Whole;
     return bandsFound_[i] == Bands::Cut ? &bands_[i] : nullptr;
