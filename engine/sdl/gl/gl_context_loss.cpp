@@ -27,8 +27,6 @@ void GlRenderer::forgetGpuObjects() {
     textures_.reset();
     program_ = vertexBuffer_ = indexBuffer_ = white_ = 0;
     transform_ = -1;
-    compositeProgram_ = 0;
-    compositeTransform_ = -1;
     whiteFilter_ = Filter::Nearest;
     bufferBytes_ = 0;
     fading_ = {};

@@ -30,20 +30,6 @@ void main() {
 }
 )";
 
-// A cross-fade's frame in one pass: the incoming scene's picture (premultiplied) at
-// the opacity in v_colour over the outgoing one's, replacing what the target held.
-// Both pictures are of the whole output, sampled texel for texel.
-constexpr const char* kCompositeBody = R"(
-varying vec2 v_texCoord;
-varying vec4 v_colour;
-uniform sampler2D u_texture;
-uniform sampler2D u_under;
-void main() {
-    vec4 over = texture2D(u_texture, v_texCoord) * v_colour;
-    gl_FragColor = over + texture2D(u_under, v_texCoord) * (1.0 - over.a);
-}
-)";
-
 // GLSL ES gives a fragment shader no default float precision and samples at low
 // precision unless told otherwise, which moves colours by a step or two; the
 // sampler, the varyings and the arithmetic take the highest the context has.
@@ -73,16 +59,24 @@ GLuint compile(const Api& gl, GLenum stage, const std::string& source, std::stri
 
 const char* versionLine(ContextKind kind) { return kind == ContextKind::Es ? "#version 100\n" : "#version 110\n"; }
 
-std::string fragmentSource(ContextKind kind, const char* body) {
-    std::string source = versionLine(kind);
-    if (kind == ContextKind::Es) source += kEsFragmentPrecision;
-    return source + body;
+}  // namespace
+
+ContextKind currentContextKind(const Api& gl) {
+    const auto* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
+    return version && std::strncmp(version, "OpenGL ES", 9) == 0 ? ContextKind::Es : ContextKind::Desktop;
 }
 
+std::string vertexShaderSource(ContextKind kind) { return std::string(versionLine(kind)) + kVertexBody; }
 
-std::optional<Program> link(const Api& gl, ContextKind kind, const char* fragmentBody, std::string* why) {
+std::string fragmentShaderSource(ContextKind kind) {
+    std::string source = versionLine(kind);
+    if (kind == ContextKind::Es) source += kEsFragmentPrecision;
+    return source + kFragmentBody;
+}
+
+std::optional<Program> makeProgram(const Api& gl, ContextKind kind, std::string* why) {
     const GLuint vs = compile(gl, GL_VERTEX_SHADER, vertexShaderSource(kind), why);
-    const GLuint fs = vs ? compile(gl, GL_FRAGMENT_SHADER, fragmentSource(kind, fragmentBody), why) : 0;
+    const GLuint fs = vs ? compile(gl, GL_FRAGMENT_SHADER, fragmentShaderSource(kind), why) : 0;
     if (!fs) {
         if (vs) gl.DeleteShader(vs);
         return std::nullopt;
@@ -108,27 +102,6 @@ std::optional<Program> link(const Api& gl, ContextKind kind, const char* fragmen
     gl.UseProgram(program);
     gl.Uniform1i(gl.GetUniformLocation(program, "u_texture"), 0);
     return Program{program, gl.GetUniformLocation(program, "u_transform")};
-}
-
-}  // namespace
-
-ContextKind currentContextKind(const Api& gl) {
-    const auto* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
-    return version && std::strncmp(version, "OpenGL ES", 9) == 0 ? ContextKind::Es : ContextKind::Desktop;
-}
-
-std::string vertexShaderSource(ContextKind kind) { return std::string(versionLine(kind)) + kVertexBody; }
-
-std::string fragmentShaderSource(ContextKind kind) { return fragmentSource(kind, kFragmentBody); }
-
-std::optional<Program> makeProgram(const Api& gl, ContextKind kind, std::string* why) {
-    return link(gl, kind, kFragmentBody, why);
-}
-
-std::optional<Program> makeCompositeProgram(const Api& gl, ContextKind kind, std::string* why) {
-    std::optional<Program> p = link(gl, kind, kCompositeBody, why);
-    if (p) gl.Uniform1i(gl.GetUniformLocation(p->name, "u_under"), 1);
-    return p;
 }
 
 }  // namespace ze::gl

@@ -1,6 +1,5 @@
 #pragma once
-// The renderer's shader programs (the one that draws quads, and a cross-fade's
-// composite), written for the kind of context it runs in:
+// The renderer's one shader program, written for the kind of context it runs in:
 // GLSL 1.10 on desktop OpenGL, GLSL ES 1.00 (which OpenGL ES 3 contexts run too) on
 // OpenGL ES.
 #include <optional>
@@ -30,8 +29,5 @@ struct Program {
 // Compiles and links the program in the current context, its sampler on unit 0 and
 // in use; nullopt with the driver's log in why.
 [[nodiscard]] std::optional<Program> makeProgram(const Api& gl, ContextKind kind, std::string* why);
-// The composite: u_texture (unit 0) at the vertex colour over u_under (unit 1),
-// left in use like makeProgram's.
-[[nodiscard]] std::optional<Program> makeCompositeProgram(const Api& gl, ContextKind kind, std::string* why);
 
 }  // namespace ze::gl

@@ -132,9 +132,6 @@ private:
     void drawFade(const Frame& frame);
     void drawIncoming(const DrawList& list);
     void copyCanvas(GLuint to);
-    // The cross-fade's frame into the bound framebuffer in one pass: fading_ at the
-    // opacity over the canvas (the outgoing scene), every pixel replaced.
-    void composite(uint8_t opacity);
     // The targets a cross-fade is kept in, the composite's too off-screen.
     [[nodiscard]] bool fadeTargets();
     void drawBoxes(const Frame& frame, const Underlay* under);
@@ -183,10 +180,6 @@ private:
     GLuint program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, white_ = 0;
     Filter whiteFilter_ = Filter::Nearest;
     GLint transform_ = -1;
-    // 0: the driver took no composite program, and cross-fades blend fading_ over a
-    // copy of the canvas instead.
-    GLuint compositeProgram_ = 0;
-    GLint compositeTransform_ = -1;
     size_t bufferBytes_ = 0;  // capacity of the GL vertex buffer
 
     Target fading_;  // a cross-fading scene, drawn alone before it is blended
