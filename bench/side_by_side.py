@@ -2,9 +2,13 @@
 """Side-by-side frame times: our engine against the raw SDL2 and SFML peer programs.
 
   side_by_side.py sprites [--cpus LIST] [--frames F] [--runs R]
-      N moving 32 x 32 sprites, N = 1000 ... 8000, each program run R times,
-      interleaved; a table of medians and ratios, the largest N under 16.7 ms
-      for each, and the line "geomean ours/sdl=R1 ours/sfml=R2".
+      N moving 32 x 32 sprites, each program run R times, interleaved, in two
+      workloads: the peers' own (squares of one colour, N = 1000 ... 8000) and a
+      fair one (bench/disc_sprite.h: a disc with a soft edge and transparent
+      corners, off the pixel grid, linear filtering in all three programs; N =
+      1000, 2000, 4000, 8000, still and turning); a table of medians and ratios
+      per workload, the largest N under 16.7 ms for each, and the line
+      "geomean ours/sdl=R1 ours/sfml=R2" over every row of both.
   side_by_side.py screens [--cpus LIST] [--frames F]
       the frame report (logic and drawing, median and p99) of every screen.
   side_by_side.py startup [--cpus LIST]
@@ -16,7 +20,9 @@
 
 The peers are built from their sources (PEER_DIR, default ../shared/bench beside
 the repository, else /work/shared/bench) into build/bench; nothing of them is kept
-in the repository. SFML draws through X: without DISPLAY an Xvfb is started for
+in the repository. For the fair workload their sources are patched there first
+(PATCHES below: the disc's pixels, linear filtering, the start points off the grid,
+the turn), each patch refused with a clear line if the source no longer reads so. SFML draws through X: without DISPLAY an Xvfb is started for
 the run and stopped after it. --cpus pins every program with taskset.
 """
 import argparse
@@ -35,6 +41,46 @@ OURS = os.path.join(BUILD, "tests", "sdl_bench", "sprite_peer")
 GAME = os.path.join(BUILD, "zenthora")
 FRAME_BUDGET_MS = 16.7
 COUNTS = [1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000]
+FAIR_COUNTS = [1000, 2000, 4000, 8000]
+# Workload (also our program's argument): its title and sprite counts.
+WORKLOADS = {
+    "square": ("the peers' squares: one colour, alpha 200, nearest sampling in the peers", COUNTS),
+    "disc": ("fair: a soft-edged disc, transparent corners, off the grid, linear filtering", FAIR_COUNTS),
+    "turning": ("fair, turning: the same discs, each at its own angle, 3 degrees more a frame", FAIR_COUNTS),
+}
+DISC_HEADER = os.path.join(ROOT, "bench", "disc_sprite.h")
+# The peers' lines the fair workload replaces, per peer: (text, replacement, workloads).
+FAIR = ("disc", "turning")
+PATCHES = {
+    "sdl": [
+        ('SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");',
+         'SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl"); SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");', FAIR),
+        ("SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 200, 220, 200));",
+         "for (int y = 0; y < 32; y++) for (int x = 0; x < 32; x++)"
+         " ((Uint32*)((Uint8*)s->pixels + y * s->pitch))[x] ="
+         " SDL_MapRGBA(s->format, 255, 200, 220, disc_sprite::alpha(x, y));", FAIR),
+        ("e = {float(rand() % 736), float(rand() % 992),",
+         "e = {float(rand() % 736) + disc_sprite::kOffGrid, float(rand() % 992) + disc_sprite::kOffGrid,", FAIR),
+        ("v[i * 4 + 0] = {{e.x, e.y}, c, {0, 0}}; v[i * 4 + 1] = {{e.x + 32, e.y}, c, {1, 0}};\n"
+         "      v[i * 4 + 2] = {{e.x + 32, e.y + 32}, c, {1, 1}}; v[i * 4 + 3] = {{e.x, e.y + 32}, c, {0, 1}};",
+         "{ const float t = disc_sprite::turn(i, f) * 3.14159265f / 180, cs = std::cos(t), sn = std::sin(t);\n"
+         "        const float k[4][2] = {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}}, uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};\n"
+         "        for (int j = 0; j < 4; j++) v[i * 4 + j] = {{e.x + 16 + k[j][0] * cs - k[j][1] * sn,"
+         " e.y + 16 + k[j][0] * sn + k[j][1] * cs}, c, {uv[j][0], uv[j][1]}}; }", ("turning",)),
+    ],
+    "sfml": [
+        ("img.create(32, 32, sf::Color(255, 200, 220, 200));",
+         "img.create(32, 32, sf::Color(255, 200, 220, 200));"
+         " for (unsigned y = 0; y < 32; y++) for (unsigned x = 0; x < 32; x++)"
+         " img.setPixel(x, y, sf::Color(255, 200, 220, disc_sprite::alpha(int(x), int(y))));", FAIR),
+        ("tex.loadFromImage(img);", "tex.loadFromImage(img); tex.setSmooth(true);", FAIR),
+        ("e = {float(rand() % 736), float(rand() % 992),",
+         "e = {float(rand() % 736) + disc_sprite::kOffGrid, float(rand() % 992) + disc_sprite::kOffGrid,", FAIR),
+        ("sp.setPosition(e.x, e.y); rt.draw(sp);",
+         "sp.setOrigin(16, 16); sp.setRotation(disc_sprite::turn(int(&e - b.data()), f));"
+         " sp.setPosition(e.x + 16, e.y + 16); rt.draw(sp);", ("turning",)),
+    ],
+}
 
 
 def fail(message):
@@ -53,15 +99,35 @@ def pkg_flags(*names):
                           text=True).stdout.split()
 
 
-def built(source, output, command):
-    """output, made from source by command unless it is already newer."""
-    if not os.path.exists(output) or os.path.getmtime(output) < os.path.getmtime(source):
+def built(source, output, command, also=()):
+    """output, made from source by command unless it is already newer than it and
+    every file in also."""
+    newest = max(os.path.getmtime(f) for f in (source, *also))
+    if not os.path.exists(output) or os.path.getmtime(output) < newest:
         print(f"building {os.path.basename(output)} from {source}", flush=True)
         subprocess.run(command, check=True)
     return output
 
 
-def build_peers():
+def patched(source, peer, workload, out):
+    """The peer's source for the workload, written into out (rewritten only when it
+    changes, so an unchanged one is not built again)."""
+    with open(source) as f:
+        text = f.read()
+    for old, new, workloads in PATCHES[peer]:
+        if workload not in workloads:
+            continue
+        if text.count(old) != 1:
+            fail(f"{source} no longer has the line the {workload} workload replaces: {old}")
+        text = text.replace(old, new)
+    path = os.path.join(out, f"{os.path.splitext(os.path.basename(source))[0]}_{workload}.cpp")
+    if not os.path.exists(path) or open(path).read() != text:
+        with open(path, "w") as f:
+            f.write(text)
+    return path
+
+
+def build_peers(workload="square"):
     src, out = peer_dir(), os.path.join(BUILD, "bench")
     os.makedirs(out, exist_ok=True)
     peers = {
@@ -70,8 +136,13 @@ def build_peers():
     }
     programs = {}
     for key, (name, flags) in peers.items():
-        source, binary = os.path.join(src, name + ".cpp"), os.path.join(out, name)
-        programs[key] = built(source, binary, ["g++", "-O2", source, "-o", binary, *flags])
+        source = os.path.join(src, name + ".cpp")
+        if workload == "square":
+            binary, extra, also = os.path.join(out, name), [], ()
+        else:
+            source = patched(source, key, workload, out)
+            binary, extra, also = os.path.join(out, f"{name}_{workload}"), ["-include", DISC_HEADER], (DISC_HEADER,)
+        programs[key] = built(source, binary, ["g++", "-O2", *extra, source, "-o", binary, *flags], also)
     return programs
 
 
@@ -120,29 +191,32 @@ def median_ms(cmd, env):
 def sprites(args):
     if not os.path.exists(OURS):
         fail(f"{OURS} is missing: run make build first")
-    programs = {"ours": OURS, **build_peers()}
-    times = {(p, n): [] for p in programs for n in COUNTS}
+    programs = {w: {"ours": OURS, **build_peers(w)} for w in WORKLOADS}
+    times = {(w, p, n): [] for w, (_, counts) in WORKLOADS.items() for p in programs[w] for n in counts}
     with Display():
         # Ours and raw SDL draw on SDL's off-screen (EGL) driver; SFML needs X.
         env = dict(os.environ, SDL_VIDEODRIVER="offscreen")
         for run in range(args.runs):
-            for n in COUNTS:
-                for name, binary in programs.items():
-                    times[(name, n)].append(median_ms(pinned([binary, str(n), str(args.frames)], args.cpus), env))
+            for w, (_, counts) in WORKLOADS.items():
+                for n in counts:
+                    for name, binary in programs[w].items():
+                        cmd = [binary, str(n), str(args.frames)] + ([w] if name == "ours" else [])
+                        times[(w, name, n)].append(median_ms(pinned(cmd, args.cpus), env))
             print(f"run {run + 1} of {args.runs} done", file=sys.stderr, flush=True)
     med = {k: statistics.median(v) for k, v in times.items()}
     where = f"pinned to CPUs {args.cpus}" if args.cpus else f"all {os.cpu_count()} CPUs"
-    print(f"\nsprite frames, ms (median of {args.runs} interleaved runs of {args.frames} frames; {where})")
-    print(f"{'N':>6} {'ours':>9} {'sdl':>9} {'sfml':>9} {'ours/sdl':>9} {'ours/sfml':>10}")
     r_sdl, r_sfml = [], []
-    for n in COUNTS:
-        o, s, f = med[("ours", n)], med[("sdl", n)], med[("sfml", n)]
-        r_sdl.append(o / s)
-        r_sfml.append(o / f)
-        print(f"{n:>6} {o:>9.2f} {s:>9.2f} {f:>9.2f} {o / s:>9.2f} {o / f:>10.2f}")
-    for name in programs:
-        fits = [n for n in COUNTS if med[(name, n)] < FRAME_BUDGET_MS]
-        print(f"largest N under {FRAME_BUDGET_MS} ms: {name} {max(fits) if fits else 'none'}")
+    for w, (title, counts) in WORKLOADS.items():
+        print(f"\nsprite frames, {title}; ms (median of {args.runs} interleaved runs of {args.frames} frames; {where})")
+        print(f"{'N':>6} {'ours':>9} {'sdl':>9} {'sfml':>9} {'ours/sdl':>9} {'ours/sfml':>10}")
+        for n in counts:
+            o, s, f = med[(w, "ours", n)], med[(w, "sdl", n)], med[(w, "sfml", n)]
+            r_sdl.append(o / s)
+            r_sfml.append(o / f)
+            print(f"{n:>6} {o:>9.2f} {s:>9.2f} {f:>9.2f} {o / s:>9.2f} {o / f:>10.2f}")
+        for name in programs[w]:
+            fits = [n for n in counts if med[(w, name, n)] < FRAME_BUDGET_MS]
+            print(f"largest N under {FRAME_BUDGET_MS} ms: {name} {max(fits) if fits else 'none'}")
     geo = lambda xs: math.exp(sum(map(math.log, xs)) / len(xs))
     print(f"geomean ours/sdl={geo(r_sdl):.3f} ours/sfml={geo(r_sfml):.3f}")
 
@@ -224,7 +298,7 @@ def startup(args):
     the raw SDL program."""
     if not os.path.exists(GAME):
         fail(f"{GAME} is missing: run make build first")
-    sdl = build_peers()["sdl"]
+    sdl = build_peers("square")["sdl"]
     shim = first_present_shim()
     work = os.path.join(BUILD, "bench", "startup")
     with Display():

@@ -88,6 +88,24 @@ struct Sprite {
     ze::Rect clip;
 };
 
+// The sprite's quad, centred on (x, y), turned, tinted by its alpha, showing `texture`
+// (nullptr: a flat colour).
+ze::DrawCommand spriteCommand(const ze::Texture* texture, const Sprite& s) {
+    ze::DrawCommand cmd;
+    cmd.texture = texture;
+    cmd.blend = s.blend;
+    const float c = std::cos(s.turn * 3.14159265f / 180), n = std::sin(s.turn * 3.14159265f / 180);
+    const float corners[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        const float dx = corners[i][0] * s.w / 2, dy = corners[i][1] * s.h / 2;
+        ze::Vertex& v = cmd.quad.v[i];
+        v.pos = {s.x + dx * c - dy * n, s.y + dx * n + dy * c};
+        v.u = float(i % 2), v.v = i < 2 ? 1.f : 0.f;
+        v.r = v.a = s.alpha, v.g = uint8_t(s.alpha / 2), v.b = uint8_t(s.alpha / 3);
+    }
+    return cmd;
+}
+
 class Scene {
 public:
     // backgroundStays: the background neither swaps, moves nor goes.
@@ -163,19 +181,7 @@ private:
     }
 
     ze::DrawCommand command(const Sprite& s) const {
-        ze::DrawCommand cmd;
-        cmd.texture = s.texture < 0 ? nullptr : textures_[size_t(s.texture)].get();
-        cmd.blend = s.blend;
-        const float c = std::cos(s.turn * 3.14159265f / 180), n = std::sin(s.turn * 3.14159265f / 180);
-        const float corners[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-        for (int i = 0; i < 4; ++i) {
-            const float dx = corners[i][0] * s.w / 2, dy = corners[i][1] * s.h / 2;
-            ze::Vertex& v = cmd.quad.v[i];
-            v.pos = {s.x + dx * c - dy * n, s.y + dx * n + dy * c};
-            v.u = float(i % 2), v.v = i < 2 ? 1.f : 0.f;
-            v.r = v.a = s.alpha, v.g = uint8_t(s.alpha / 2), v.b = uint8_t(s.alpha / 3);
-        }
-        return cmd;
+        return spriteCommand(s.texture < 0 ? nullptr : textures_[size_t(s.texture)].get(), s);
     }
 
     std::mt19937 random_;
@@ -293,6 +299,62 @@ const Played kRuns[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, DamageRender, ::testing::ValuesIn(kRuns), runName);
+
+// A quad cut into bands, none of which meets a changed box, draws nothing in that
+// box; the quads before and after it, drawn alike, are still each drawn as
+// themselves. Two flat squares sit in the transparent corner of the framed picture,
+// one under it and one over it, and the lower one moves: the box meets the
+// picture's quad but none of its bands. In one scene, over the frame's clear
+// colour, and as the incoming scene of a cross-fade, over transparency.
+struct BandsMissed {
+    const char* what;
+    bool fade;
+};
+
+class BandsMissingTheBox : public EngineTest, public ::testing::WithParamInterface<BandsMissed> {};
+
+TEST_P(BandsMissingTheBox, LeaveTheQuadsAroundThemAsDrawnWhole) {
+    auto live = glRenderer({768, 1024}, false, true);
+    auto whole = glRenderer({768, 1024}, false, false);
+    ASSERT_TRUE(live && whole);
+    const auto picture = framed("framed", 90, 70);
+    const Sprite flat{-1, 120, 120, 40, 40, 0, 255, ze::BlendMode::Normal, false, {}};
+    const Sprite big{0, 260, 220, 360, 280, 0, 255, ze::BlendMode::Normal, false, {}};
+    for (int f = 0; f < 4; ++f) {
+        SCOPED_TRACE(::testing::Message() << "frame " << f);
+        ze::Frame frame;
+        frame.clear[0] = 0.2f, frame.clear[1] = 0.4f, frame.clear[2] = 0.3f, frame.clear[3] = 1;
+        Sprite under = flat, over = flat;
+        under.x += float(2 * f);
+        over.x += 30;
+        ze::DrawList& scene = frame.layers[GetParam().fade ? 1 : 0].list;
+        scene.add(spriteCommand(nullptr, under));
+        scene.add(spriteCommand(picture.get(), big));
+        scene.add(spriteCommand(nullptr, over));
+        frame.layerCount = 1;
+        if (GetParam().fade) {
+            Sprite outgoing = flat;
+            outgoing.w = outgoing.h = 600;
+            outgoing.alpha = 128;
+            frame.layers[0].list.add(spriteCommand(nullptr, outgoing));
+            frame.layers[1].opacity = 0.5f;
+            frame.layerCount = 2;
+        }
+        live->draw(frame);
+        whole->draw(frame);
+        const auto a = live->readPixels(), b = whole->readPixels();
+        ASSERT_TRUE(a && b);
+        if (a->pixels == b->pixels) continue;
+        const auto at = std::mismatch(a->pixels.begin(), a->pixels.end(), b->pixels.begin()).first;
+        const size_t first = size_t(at - a->pixels.begin()) / 4;
+        FAIL() << "first difference at pixel (" << first % size_t(a->width) << "," << first / size_t(a->width) << ")";
+    }
+}
+
+const BandsMissed kBandsMissed[] = {{"OneScene", false}, {"IncomingScene", true}};
+
+INSTANTIATE_TEST_SUITE_P(Scenes, BandsMissingTheBox, ::testing::ValuesIn(kBandsMissed),
+                         [](const ::testing::TestParamInfo<BandsMissed>& p) { return p.param.what; });
 
 // A game window as the desktop runtime opens one, given our renderer by the runtime's
 // own choice; `redrawWhole` (ZE_REDRAW=whole) draws every frame whole.

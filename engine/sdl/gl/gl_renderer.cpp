@@ -32,6 +32,8 @@ bool softwareRasteriser(const Api& gl) {
     return false;
 }
 
+uint8_t opacityOf(const Frame::Layer& layer) { return uint8_t(std::lround(std::clamp(layer.opacity, 0.f, 1.f) * 255)); }
+
 // Corners are bottom-left, bottom-right, top-left, top-right: two triangles each.
 std::vector<GLushort> quadIndices() {
     std::vector<GLushort> idx(kQuadsPerDraw * 6);
@@ -253,7 +255,7 @@ void GlRenderer::drawWhole(const Frame& frame) {
         gl.Clear(GL_COLOR_BUFFER_BIT);
         drawLayer(layer.list);
         gl.BindFramebuffer(GL_FRAMEBUFFER, out);
-        drawTarget(fading_, uint8_t(std::lround(std::clamp(layer.opacity, 0.f, 1.f) * 255)), true);
+        drawTarget(fading_, opacityOf(layer), true);
     }
     if (viaCanvas && options_.presents) {
         shown_ = 0;
@@ -303,18 +305,23 @@ bool GlRenderer::fadeTargets() {
 // same); the incoming one is drawn again where it changed over its own picture of
 // the last frame. Each frame then costs the canvas copied out and one full-output
 // pass blending the incoming picture over it, and the picture is the one drawing
-// both whole gives: the same two pictures, composited the same way.
+// both whole gives: the same two pictures, composited the same way. (One pass
+// sampling both pictures was measured slower on llvmpipe than the copy and the
+// blend: 3.2 against 2.4 ms on two cores.)
 void GlRenderer::drawFade(const Frame& frame) {
     drawKept(frame);
     const Frame::Layer& incoming = frame.layers[1];
     const bool shows = incoming.opacity > 0;
-    if (shows)
-        drawIncoming(incoming.list);
-    else
-        fadeDamage_.forget();  // not drawn: its picture is of an older frame than the one compared next
+    // Drawn even while it does not show (a fade's first frame): its one whole drawing
+    // then falls in a frame that composites nothing, not in the next one.
+    drawIncoming(incoming.list);
+    if (!shows && !options_.presents) {
+        shown_ = canvas_.fbo;  // the outgoing scene alone is the frame
+        return;
+    }
     shown_ = options_.presents ? 0 : composite_.fbo;
     copyCanvas(shown_);
-    if (shows) drawTarget(fading_, uint8_t(std::lround(std::clamp(incoming.opacity, 0.f, 1.f) * 255)), true);
+    if (shows) drawTarget(fading_, opacityOf(incoming), true);
 }
 
 // The canvas's picture into framebuffer `to` (left bound): a copy of memory where
@@ -352,11 +359,7 @@ void GlRenderer::drawIncoming(const DrawList& list) {
     vertices_.clear();
     batches_.clear();
     forgetBands(list);
-    // Quads are drawn whole within the boxes here: cut into bands over transparency,
-    // the picture came out differently from the one drawn whole in a seeded run.
-    trimBoxes_ = false;
     for (const PixelBox& box : fadeDamage_.boxes()) collect(list, &fadeDamage_, &box);
-    trimBoxes_ = true;
     submit();
 }
 
@@ -557,7 +560,11 @@ void GlRenderer::collect(const DrawList& list, const DamageTracker* boxes, const
             }
             continue;
         }
-        if (batches_.empty() || !(batches_.back().key == key)) batches_.push_back({key, quad, 0});
+        // A batch is a run of consecutive quads: the quads of a command cut into bands,
+        // drawn or not, stand between it and the batch before.
+        const bool extends = !batches_.empty() && batches_.back().key == key &&
+                             batches_.back().firstQuad + batches_.back().quads == quad;
+        if (!extends) batches_.push_back({key, quad, 0});
         ++batches_.back().quads;
     }
 }
@@ -565,7 +572,7 @@ void GlRenderer::collect(const DrawList& list, const DamageTracker* boxes, const
 // The bands command i of the list being drawn is cut into, nullptr: drawn whole.
 // Found once a frame, however many changed boxes the command meets.
 const VisibleBands* GlRenderer::bandsOf(size_t i, const DrawCommand& cmd) {
-    if (!options_.trim || !trimBoxes_) return nullptr;
+    if (!options_.trim) return nullptr;
     if (bandsFound_[i] == Bands::Unknown)
         bandsFound_[i] = visibleBands(cmd, factsOf(cmd), map_, bands_[i]) ? Bands::Cut : Bands::Whole;
     return bandsFound_[i] == Bands::Cut ? &bands_[i] : nullptr;

@@ -217,7 +217,6 @@ private:
     enum class Bands : uint8_t { Unknown, Whole, Cut };
     std::vector<Bands> bandsFound_;
     std::vector<VisibleBands> bands_;
-    bool trimBoxes_ = true;  // collect() cuts large quads into bands
     bool textureBound_ = true, clipShows_ = true, drawable_ = true;  // of the batch being drawn
 };
 
