@@ -27,13 +27,19 @@ test: build
 	$(MAKE) test-tsan
 	$(MAKE) soak MINUTES=1 SEED=1
 
+# The suites that compare hundreds of frames drawn by the GL driver with frames drawn
+# another way by the same build, pixel for pixel. They run in the plain build and
+# under ASan; built unoptimised or under ThreadSanitizer they cost most of the time
+# and find nothing a build's other tests do not (they compare the build with itself).
+PIXEL_SUITES = DamageRender|BandsMissingTheBox|SamePictures|Es2Pictures
+
 # The whole suite built with clang and libc++, the C++ library of the Android NDK,
 # unoptimised so that it builds quickly: GoogleTest is compiled from its sources, the
-# benchmark programs are left out.
+# benchmark programs are left out, and so are the pixel suites (above).
 test-libcxx: deps
 	cmake --preset libcxx >/dev/null
 	cmake --build build-libcxx -j $(JOBS)
-	$(CTEST) --test-dir build-libcxx
+	$(CTEST) --test-dir build-libcxx -E '$(PIXEL_SUITES)'
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer. Leak checks
 # stay on except for the tests labelled gl, the few that load the GL driver (listed in
@@ -46,16 +52,13 @@ test-asan: deps
 	ASAN_OPTIONS=detect_leaks=0 $(CTEST) --test-dir build-asan -L gl -LE nosan
 
 # The whole suite under ThreadSanitizer (host callbacks from other threads, the
-# GL suites). The suppressions cover only the GL driver's own threads. Left out: the
-# suites that compare hundreds of frames drawn by the GL driver pixel for pixel (plain
-# and under ASan they run): on one thread of ours they find nothing the other GL tests
-# do not, and under ThreadSanitizer they took nearly half of its time on two cores.
+# GL suites) but the pixel suites, which draw on one thread of ours and took nearly
+# half of its time on two cores. The suppressions cover only the GL driver's own threads.
 TSAN_OPTIONS = halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/tests/tsan/gl_driver.supp
-TSAN_SKIP = DamageRender|SamePictures|Es2Pictures
 test-tsan: deps
 	cmake --preset tsan >/dev/null
 	cmake --build build-tsan -j $(JOBS)
-	TSAN_OPTIONS="$(TSAN_OPTIONS)" $(CTEST) --test-dir build-tsan -LE nosan -E '$(TSAN_SKIP)'
+	TSAN_OPTIONS="$(TSAN_OPTIONS)" $(CTEST) --test-dir build-tsan -LE nosan -E '$(PIXEL_SUITES)'
 
 # The whole tree cross-built for arm64 (Debian's aarch64 compiler against a sysroot of
 # arm64 packages in build-arm64/, the machine's own dpkg left as it is), every test but
