@@ -28,16 +28,17 @@ foreach(line ${lines})
   endif()
 endforeach()
 
-# Optional: EXTRA, flags after the script's own (a list); STDERR_MATCH, a regular
+# Optional: EXTRA, flags after the script's own (space-separated); STDERR_MATCH, a regular
 # expression the standard error of every run must match.
 separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
+separate_arguments(extra UNIX_COMMAND "${EXTRA}")
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 set(actual "")
 foreach(run RANGE 1 ${runs})
   execute_process(
-    COMMAND ${emulator} ${ZENTHORA} --headless --script ${SCRIPT} --data ${WORK}/data --seed 1 ${flags} ${EXTRA}
+    COMMAND ${emulator} ${ZENTHORA} --headless --script ${SCRIPT} --data ${WORK}/data --seed 1 ${flags} ${extra}
     WORKING_DIRECTORY ${WORK}
     OUTPUT_VARIABLE out
     ERROR_VARIABLE err
