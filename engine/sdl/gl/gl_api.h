@@ -31,6 +31,7 @@ namespace ze::gl {
     X(decltype(&::glPixelStorei), PixelStorei)                                                                \
     X(decltype(&::glReadPixels), ReadPixels)                                                                  \
     X(decltype(&::glFlush), Flush)                                                                            \
+    X(decltype(&::glTexSubImage2D), TexSubImage2D)                                                            \
     X(PFNGLCREATESHADERPROC, CreateShader)                                                              \
     X(PFNGLSHADERSOURCEPROC, ShaderSource)                                                              \
     X(PFNGLCOMPILESHADERPROC, CompileShader)                                                            \

@@ -80,7 +80,7 @@ void GlRenderer::primeOutput() {
     if (keeps_) {
         // A cross-fade's pictures too: its first frame then waits for no fresh memory.
         (void)primeTarget(fading_);
-        if (!options_.presents) (void)primeTarget(composite_);
+        (void)primeTarget(composite_);
     }
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl.Disable(GL_SCISSOR_TEST);
@@ -176,14 +176,17 @@ void GlRenderer::draw(const Frame& frame) {
     if (!current) return;  // its calls would land in another renderer's context, or nowhere
     gl.Uniform4f(transform_, 2 / design_.width, 2 / design_.height, -1, -1);
     const bool oneScene = frame.layerCount == 1 && frame.layers[0].opacity >= 1;
-    const bool fade = frame.layerCount == 2 && frame.layers[0].opacity >= 1 && frame.layers[1].opacity < 1;
-    if (!fade) fadeDamage_.forget();
+    const bool fade = isFade(frame);
+    if (!fade) {
+        fadeDamage_.forget();
+        mix_.forget();
+    }
     if (!keeps_ && options_.presents)
         drawWhole(frame);
     else if (oneScene && (makeTarget(canvas_, outW_, outH_, nullptr) || !options_.presents))
         drawChanges(frame);
-    else if (fade && keeps_ && !options_.redrawWhole && fadeTargets())
-        drawFade(frame);
+    else if (fade && keeps_ && fadeTargets())
+        options_.redrawWhole ? drawWholeFade(frame) : drawFade(frame);
     else
         drawWhole(frame);
     gl.Disable(GL_SCISSOR_TEST);
@@ -217,9 +220,14 @@ void GlRenderer::followSurroundings(const Frame& frame, bool current) {
     surroundings_ = now;
 }
 
+bool GlRenderer::isFade(const Frame& frame) {
+    return frame.layerCount == 2 && frame.layers[0].opacity >= 1 && frame.layers[1].opacity < 1;
+}
+
 void GlRenderer::dropKeptPictures() {
     damage_.forget();  // the canvas's picture, and what changed since it was drawn
     fadeDamage_.forget();
+    mix_.forget();
     for (Underlay& u : underlays_) u.drawn = false;
     lastBackground_.reset();
     backgroundInBoxes_ = 0;
@@ -275,7 +283,7 @@ void GlRenderer::drawChanges(const Frame& frame) {
     }
 }
 
-void GlRenderer::drawKept(const Frame& frame) {
+bool GlRenderer::drawKept(const Frame& frame) {
     const Api& gl = api_;
     const DrawList& list = frame.layers[0].list;
     const bool keeps = keeps_ && !options_.redrawWhole;
@@ -293,54 +301,68 @@ void GlRenderer::drawKept(const Frame& frame) {
         gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
         drawBoxes(frame, under);
     }
+    return partial;
 }
 
 bool GlRenderer::fadeTargets() {
     return makeTarget(canvas_, outW_, outH_, nullptr) && makeTarget(fading_, outW_, outH_, nullptr) &&
-           (options_.presents || makeTarget(composite_, outW_, outH_, nullptr));
+           makeTarget(composite_, outW_, outH_, nullptr);
 }
 
 // The outgoing scene, its timers frozen, stays in the canvas as the last frame left
 // it (drawn again where it changes, which is nowhere once its commands stay the
 // same); the incoming one is drawn again where it changed over its own picture of
-// the last frame. Each frame then costs the canvas copied out and one full-output
-// pass blending the incoming picture over it, and the picture is the one drawing
-// both whole gives: the same two pictures, composited the same way. (One pass
-// sampling both pictures was measured slower on llvmpipe than the copy and the
-// blend: 3.2 against 2.4 ms on two cores.)
+// the last frame. What was drawn again is read back into their mirrors and the
+// frame mixed from those (mix/mix.h): the same two pictures as drawing both whole
+// gives, mixed the same way.
 void GlRenderer::drawFade(const Frame& frame) {
-    drawKept(frame);
-    const Frame::Layer& incoming = frame.layers[1];
-    const bool shows = incoming.opacity > 0;
+    const bool outgoingInBoxes = drawKept(frame);
     // Drawn even while it does not show (a fade's first frame): its one whole drawing
-    // then falls in a frame that composites nothing, not in the next one.
-    drawIncoming(incoming.list);
-    if (!shows && !options_.presents) {
-        shown_ = canvas_.fbo;  // the outgoing scene alone is the frame
-        return;
-    }
-    shown_ = options_.presents ? 0 : composite_.fbo;
-    copyCanvas(shown_);
-    if (shows) drawTarget(fading_, opacityOf(incoming), true);
+    // then falls in a frame that mixes nothing, not in the next one.
+    const bool incomingInBoxes = drawIncoming(frame.layers[1].list);
+    mix_.drawnAgain(api_, FadeMix::Side::Outgoing, canvas_.fbo, outW_, outH_, damage_.boxes(), !outgoingInBoxes);
+    mix_.drawnAgain(api_, FadeMix::Side::Incoming, fading_.fbo, outW_, outH_, fadeDamage_.boxes(),
+                    !incomingInBoxes);
+    showFade(frame.layers[1]);
 }
 
-// The canvas's picture into framebuffer `to` (left bound): a copy of memory where
-// the driver can blit, else a full-output quad sampled nearest, pixel for pixel.
-void GlRenderer::copyCanvas(GLuint to) {
+// The reference for the kept pictures: both scenes drawn whole, mixed the same way.
+void GlRenderer::drawWholeFade(const Frame& frame) {
     const Api& gl = api_;
-    gl.BindFramebuffer(GL_FRAMEBUFFER, to);
-    if (!gl.BlitFramebuffer || to == 0) {
-        drawTarget(canvas_, 255, false);
-        return;
-    }
+    damage_.forget();
+    fadeDamage_.forget();
+    lastBackground_.reset();
+    gl.BindFramebuffer(GL_FRAMEBUFFER, canvas_.fbo);
+    clearFrame(frame);
+    gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
+    drawLayer(frame.layers[0].list);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, fading_.fbo);
     gl.Disable(GL_SCISSOR_TEST);
-    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.fbo);
-    gl.BlitFramebuffer(0, 0, outW_, outH_, 0, 0, outW_, outH_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, to);
+    gl.ClearColor(0, 0, 0, 0);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+    drawLayer(frame.layers[1].list);
+    mix_.drawnAgain(gl, FadeMix::Side::Outgoing, canvas_.fbo, outW_, outH_, {}, true);
+    mix_.drawnAgain(gl, FadeMix::Side::Incoming, fading_.fbo, outW_, outH_, {}, true);
+    showFade(frame.layers[1]);
+}
+
+// While the incoming scene does not show, the outgoing one alone is the frame.
+void GlRenderer::showFade(const Frame::Layer& incoming) {
+    const uint8_t opacity = opacityOf(incoming);
+    Target* shown = &canvas_;
+    if (opacity > 0) {
+        mix_.mixInto(api_, composite_.texture, opacity);
+        shown = &composite_;
+    }
+    shown_ = shown->fbo;
+    if (!options_.presents) return;
+    shown_ = 0;
+    api_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    drawTarget(*shown, 255, false);
 }
 
 // Over transparency, as the whole drawing of a fading scene is.
-void GlRenderer::drawIncoming(const DrawList& list) {
+bool GlRenderer::drawIncoming(const DrawList& list) {
     const Api& gl = api_;
     gl.BindFramebuffer(GL_FRAMEBUFFER, fading_.fbo);
     gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
@@ -349,10 +371,16 @@ void GlRenderer::drawIncoming(const DrawList& list) {
         gl.Disable(GL_SCISSOR_TEST);
         gl.Clear(GL_COLOR_BUFFER_BIT);
         drawLayer(list);
-        return;
+        return false;
     }
+    // Under a background that covers the frame a box needs no clearing: drawn without
+    // blending, it sets every pixel there. (Clearing part of a picture is also a kind
+    // of drawing a software rasteriser makes its code for on first use, some 4 ms.)
+    const PixelBox view{view_[0], view_[1], view_[0] + view_[2], view_[1] + view_[3]};
+    const bool covered = firstCovers(list);
     gl.Enable(GL_SCISSOR_TEST);
     for (const PixelBox& box : fadeDamage_.boxes()) {
+        if (covered && box.intersected(view) == box) continue;
         gl.Scissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
         gl.Clear(GL_COLOR_BUFFER_BIT);
     }
@@ -361,6 +389,7 @@ void GlRenderer::drawIncoming(const DrawList& list) {
     forgetBands(list);
     for (const PixelBox& box : fadeDamage_.boxes()) collect(list, &fadeDamage_, &box);
     submit();
+    return true;
 }
 
 // The changed boxes are disjoint, so they may be cleared first (or the background
@@ -478,9 +507,12 @@ void GlRenderer::placeViewport(const Rect& vp) {
 
 // The first quad is an opaque background replacing every pixel of the viewport.
 bool GlRenderer::firstCoversFrame(const Frame& frame) {
-    const auto& first = frame.layers[0].list.commands();
-    return frame.layerCount > 0 && frame.layers[0].opacity >= 1 && !first.empty() &&
-           coversFrame(first.front(), design_, factsOf(first.front())) &&
+    return frame.layerCount > 0 && frame.layers[0].opacity >= 1 && firstCovers(frame.layers[0].list);
+}
+
+bool GlRenderer::firstCovers(const DrawList& list) {
+    const auto& first = list.commands();
+    return !first.empty() && coversFrame(first.front(), design_, factsOf(first.front())) &&
            (!first.front().texture || textures_->bind(*first.front().texture, Filter::Linear));
 }
 
@@ -509,6 +541,7 @@ void GlRenderer::clearFrame(const Frame& frame) {
 // An off-screen context never swaps; reading one pixel back completes the frame,
 // so the time spent in draw() is the real drawing time.
 void GlRenderer::finishFrame() {
+    api_.BindFramebuffer(GL_FRAMEBUFFER, shown_);
     uint32_t pixel = 0;
     api_.ReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
 }

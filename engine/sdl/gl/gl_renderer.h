@@ -13,6 +13,7 @@
 #include "engine/sdl/gl/gl_api.h"
 #include "engine/sdl/gl/gl_context.h"
 #include "engine/sdl/gl/gl_textures.h"
+#include "engine/sdl/gl/mix/mix.h"
 #include "engine/sdl/gl/partial/partial.h"
 #include "engine/sdl/window_renderer.h"
 
@@ -123,16 +124,20 @@ private:
     // context lost): everything kept from earlier frames is dropped.
     void followSurroundings(const Frame& frame, bool current);
     void dropKeptPictures();
+    [[nodiscard]] static bool isFade(const Frame& frame);
     void placeViewport(const Rect& viewport);
     void drawWhole(const Frame& frame);
     void drawChanges(const Frame& frame);
-    // The frame's first layer into the canvas, only where it changed when it can.
-    void drawKept(const Frame& frame);
-    // Both scenes of a cross-fade kept in pictures of their own, then composited.
+    // The frame's first layer into the canvas, only where it changed when it can:
+    // true when it was drawn in damage_'s boxes, false when whole.
+    bool drawKept(const Frame& frame);
+    // Both scenes of a cross-fade kept in pictures of their own, then mixed.
     void drawFade(const Frame& frame);
-    void drawIncoming(const DrawList& list);
-    void copyCanvas(GLuint to);
-    // The targets a cross-fade is kept in, the composite's too off-screen.
+    void drawWholeFade(const Frame& frame);
+    // Into fading_, in fadeDamage_'s boxes (true) or whole (false).
+    bool drawIncoming(const DrawList& list);
+    void showFade(const Frame::Layer& incoming);
+    // The targets a cross-fade is kept in, and the one its frames are mixed into.
     [[nodiscard]] bool fadeTargets();
     void drawBoxes(const Frame& frame, const Underlay* under);
     // What an underlay of the frame's background would be; nullopt: it has none to
@@ -146,6 +151,9 @@ private:
     void drawUnderlay(Underlay& u, const DrawCommand& background, const Underlay::Of& of);
     void copyUnderlay(const Underlay& u, const PixelBox* boxes, size_t count);
     [[nodiscard]] bool firstCoversFrame(const Frame& frame);
+    // The list's first command is an image or colour over the whole design, drawn
+    // without blending.
+    [[nodiscard]] bool firstCovers(const DrawList& list);
     void clearFrame(const Frame& frame);
     // The list's commands from index `from` on.
     void drawLayer(const DrawList& list, size_t from = 0);
@@ -184,7 +192,8 @@ private:
 
     Target fading_;  // a cross-fading scene, drawn alone before it is blended
     DamageTracker fadeDamage_;  // what changed in fading_'s picture
-    Target composite_;  // off-screen, a cross-fade's frame (the canvas keeps the outgoing scene)
+    Target composite_;  // a cross-fade's frame (the canvas keeps the outgoing scene)
+    FadeMix mix_;
     // Frames are kept and drawn again only where they changed: on a software
     // rasteriser (or asked for), where that saves filling pixels.
     bool keeps_ = false;
