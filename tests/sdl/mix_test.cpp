@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/sdl/gl/mix/mix.h"
+#include "engine/sdl/gl/mix/mix_workers.h"
 
 namespace ze::gl {
 namespace {
@@ -77,6 +78,26 @@ TEST(FadeMix, EveryOpacityAndRunLengthRoundsToNearest) {
                 ASSERT_EQ(got, want) << "opacity " << opacity << ", pixel " << p << " of " << length;
             }
         }
+}
+
+// Shared out, every pixel is mixed once and as one thread mixes it, whatever the
+// split; many mixes in a row hand the threads one job after another.
+TEST(FadeMix, ThreadsSharingAMixGiveTheSamePixels) {
+    uint32_t seed = 99;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u, uint8_t(seed >> 24); };
+    for (unsigned helpers : {0u, 1u, 3u}) {
+        MixWorkers workers(helpers);
+        for (size_t pixels : {size_t(1), size_t(9), size_t(4099), size_t(768 * 3 + 1)}) {
+            std::vector<uint8_t> in(pixels * 4), out(pixels * 4), alone(pixels * 4), shared(pixels * 4, 7);
+            for (size_t i = 0; i < in.size(); ++i) in[i] = next(), out[i] = next();
+            for (int round = 0; round < 20; ++round) {
+                const auto opacity = uint8_t(round * 13);
+                mixPixels(in.data(), out.data(), alone.data(), pixels, opacity);
+                workers.mix(in.data(), out.data(), shared.data(), pixels, opacity);
+                ASSERT_EQ(shared, alone) << helpers << " helpers, " << pixels << " pixels, opacity " << int(opacity);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -102,8 +102,9 @@ void FadeMix::readBox(const Api& gl, Mirror& m, const PixelBox& b) {
 
 void FadeMix::mixInto(const Api& gl, GLuint texture, uint8_t opacity) {
     const size_t pixels = size_t(w_) * size_t(h_);
-    mixPixels(sides_[size_t(Side::Incoming)].pixels.data(), sides_[size_t(Side::Outgoing)].pixels.data(),
-              mixed_.data(), pixels, opacity);
+    if (!workers_) workers_ = std::make_unique<MixWorkers>(MixWorkers::helpersHere());
+    workers_->mix(sides_[size_t(Side::Incoming)].pixels.data(), sides_[size_t(Side::Outgoing)].pixels.data(),
+                  mixed_.data(), pixels, opacity);
     gl.BindTexture(GL_TEXTURE_2D, texture);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
     gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w_, h_, GL_RGBA, GL_UNSIGNED_BYTE, mixed_.data());

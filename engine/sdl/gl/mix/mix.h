@@ -7,9 +7,11 @@
 // mix goes up in one upload.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/sdl/gl/gl_api.h"
+#include "engine/sdl/gl/mix/mix_workers.h"
 #include "engine/sdl/gl/partial/pixel_box.h"
 
 namespace ze::gl {
@@ -45,6 +47,7 @@ private:
     int w_ = 0, h_ = 0;
     Mirror sides_[2];
     std::vector<uint8_t> mixed_, box_;
+    std::unique_ptr<MixWorkers> workers_;  // made for the first mix
 };
 
 }  // namespace ze::gl
