@@ -11,6 +11,7 @@
 #include "engine/demo/demo_app.h"
 #include "engine/headless/headless_runtime.h"
 #include "engine/sdl/desktop_runtime.h"
+#include "engine/sdl/heap.h"
 #include "engine/sdl/offscreen.h"
 #include "hosts/desktop/desktop_host.h"
 #include "hosts/script/script_callbacks.h"
@@ -57,6 +58,7 @@ void openAssetArchive(ze::RuntimeOptions& opts) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ze::sdl::keepFreedHeap();
     std::string error;
     GameOptions gameOpts;
     const std::vector<ze::AppFlag> appFlags = gameFlags(&gameOpts);

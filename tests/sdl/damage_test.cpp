@@ -260,6 +260,33 @@ TEST(Damage, TheWholeFrameIsDrawnWhenNothingUsableWasKept) {
     EXPECT_FALSE(damage.compare(listOf(scene()), moved, fixture::images())) << "the picture was overwritten";
 }
 
+// Hundreds of changes spread over the whole frame are drawn whole, found while the
+// lists are paired; as many in one corner still fit a box.
+TEST(Damage, HundredsOfChangesAreDrawnWholeOnlyWhenSpreadOverTheFrame) {
+    struct Case {
+        const char* what;
+        float stepX, stepY;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"spread over the frame", 38, 51, true},
+        {"gathered in one corner", 6, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<DrawCommand> before{quad(0, 0, 768, 1024)}, after{quad(0, 0, 768, 1024)};
+        for (int i = 0; i < 400; ++i) {
+            const float x = float(i % 20) * c.stepX, y = float(i / 20) * c.stepY;
+            before.push_back(quad(x, y, 12, 12));
+            after.push_back(quad(x + 2, y, 12, 12));
+        }
+        DamageTracker damage;
+        (void)damage.compare(listOf(before), halfSize(), fixture::images());
+        EXPECT_EQ(damage.compare(listOf(after), halfSize(), fixture::images()), !c.whole);
+        EXPECT_EQ(damage.boxes().empty(), c.whole);
+    }
+}
+
 TEST(Damage, ManyChangesFitInAFewDisjointBoxesHoldingThemAll) {
     struct Case {
         const char* what;

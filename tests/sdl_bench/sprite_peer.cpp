@@ -22,6 +22,7 @@
 #include "engine/core/render/texture.h"
 #include "engine/core/scene/layer.h"
 #include "engine/core/scene/sprite.h"
+#include "engine/sdl/heap.h"
 #include "engine/sdl/offscreen.h"
 
 namespace {
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const float offGrid = *workload == Workload::Square ? 0 : disc_sprite::kOffGrid;
+    ze::sdl::keepFreedHeap();  // as the game's main does
     ze::Engine::reset();
     auto renderer = ze::makeOffscreenRenderer({kWidth, kHeight});
     if (!renderer) return 1;

@@ -114,12 +114,20 @@ bool DamageTracker::pairUp(const DrawList& list) {
     changes_.clear();
     paired_.clear();
     indexed_ = false;
-    // Changed boxes adding up to several frames (a screenful of moving sprites) leave
-    // the frame to be drawn whole: no need to pair the rest.
+    // Changed boxes adding up to several frames, or many of them spread all over it (a
+    // screenful of moving sprites), leave the frame to be drawn whole: no need to pair
+    // the rest. (Boxes close together, a burst of sparkles, may add up to several
+    // frames and still be one small box.)
     const int64_t tooMuch = 4 * map_.bounds.area();
     int64_t changedArea = 0;
+    touched_.assign(size_t(kGrid * kGrid), false);
+    touchedCells_ = 0;
     const auto changed = [&](const Drawn& d) {
-        if (!d.box.empty()) changes_.push_back({d.box, paired_.size()}), changedArea += d.box.area();
+        if (d.box.empty()) return;
+        changes_.push_back({d.box, paired_.size()});
+        changedArea += d.box.area();
+        touchCells(d.box);
+        if (spreadEverywhere()) changedArea = tooMuch;
     };
     const size_t was = kept_.size(), now = next_.size();
     size_t i = 0, j = 0;
@@ -301,6 +309,25 @@ void DamageTracker::mergeNearby() {
         if (p.extra > worth) return;
         merge(p);
     }
+}
+
+void DamageTracker::touchCells(const PixelBox& box) {
+    const PixelBox& f = map_.bounds;
+    const int64_t w = f.x1 - f.x0, h = f.y1 - f.y0;
+    const PixelBox b = box.intersected(f);
+    if (b.empty() || w <= 0 || h <= 0) return;
+    const auto cell = [](int v, int from, int64_t size) { return int(int64_t(v - from) * kGrid / size); };
+    const int cx0 = cell(b.x0, f.x0, w), cx1 = cell(b.x1 - 1, f.x0, w);
+    const int cy0 = cell(b.y0, f.y0, h), cy1 = cell(b.y1 - 1, f.y0, h);
+    for (int cy = cy0; cy <= cy1; ++cy)
+        for (int cx = cx0; cx <= cx1; ++cx) {
+            auto t = touched_[size_t(cy * kGrid + cx)];
+            if (!t) t = true, ++touchedCells_;
+        }
+}
+
+bool DamageTracker::spreadEverywhere() const {
+    return changes_.size() >= kManyChanges && touchedCells_ >= int(kSpreadShare * kGrid * kGrid);
 }
 
 bool DamageTracker::mostlyChanged() const {

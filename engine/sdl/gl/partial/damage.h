@@ -89,6 +89,15 @@ private:
     void merge(const Pair& pair);
     void mergeNearby();
     [[nodiscard]] bool mostlyChanged() const;
+    // Many changes spread over the whole frame (a screenful of moving sprites) are
+    // seen while pairing, on a coarse grid of the frame, before any box is worked out.
+    static constexpr int kGrid = 16;
+    static constexpr size_t kManyChanges = 256;
+    static constexpr double kSpreadShare = 0.75;
+    void touchCells(const PixelBox& box);
+    [[nodiscard]] bool spreadEverywhere() const;
+    std::vector<bool> touched_;
+    int touchedCells_ = 0;
 
     std::vector<Drawn> kept_, next_;
     std::vector<Change> changes_;
