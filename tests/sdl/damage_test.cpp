@@ -287,6 +287,26 @@ TEST(Damage, HundredsOfChangesAreDrawnWholeOnlyWhenSpreadOverTheFrame) {
     }
 }
 
+// Frame after frame of changes all over, the frame is drawn whole without comparing for
+// a few frames at a time; once the scene calms down, boxes come back within a few frames.
+TEST(Damage, AfterChangesSpreadEverywhereBoxesComeBackWithinAFewFrames) {
+    const auto spread = [](float shift) {
+        std::vector<DrawCommand> commands{quad(0, 0, 768, 1024)};
+        for (int i = 0; i < 400; ++i) commands.push_back(quad(float(i % 20) * 38 + shift, float(i / 20) * 51, 12, 12));
+        return commands;
+    };
+    DamageTracker damage;
+    for (int frame = 0; frame < 40; ++frame)
+        EXPECT_FALSE(damage.compare(listOf(spread(float(frame % 2) * 3)), halfSize(), fixture::images()));
+    auto calm = spread(0);
+    int whole = 0;
+    while (!damage.compare(listOf(calm), halfSize(), fixture::images()) && whole < 100) ++whole;
+    EXPECT_LE(whole, int(DamageTracker::kMaxRest) + 1);
+    calm[1] = quad(1, 0, 12, 12);
+    ASSERT_TRUE(damage.compare(listOf(calm), halfSize(), fixture::images()));
+    EXPECT_FALSE(damage.boxes().empty());
+}
+
 TEST(Damage, ManyChangesFitInAFewDisjointBoxesHoldingThemAll) {
     struct Case {
         const char* what;

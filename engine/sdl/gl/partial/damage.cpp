@@ -77,6 +77,15 @@ uint64_t DamageTracker::keyOf(Drawn& d) {
 
 bool DamageTracker::compare(const DrawList& list, const PixelMapping& map, FactsSource& images) {
     images_ = &images;
+    boxes_.clear();
+    // Changes spread all over the frame frame after frame: drawn whole for a few frames
+    // without comparing (most of comparing is taking in the new list), then looked at again.
+    if (restFrames_ > 0) {
+        --restFrames_;
+        valid_ = false;
+        return false;
+    }
+    spread_ = false;
     next_.clear();
     // Only a large quad is worth comparing its image with the one that replaces it:
     // a small one costs little to draw again whole.
@@ -88,7 +97,8 @@ bool DamageTracker::compare(const DrawList& list, const PixelMapping& map, Facts
         if (cmd.texture && d.box.area() >= worthComparing) d.image = images.hold(*cmd.texture);
     }
     boxes_.clear();
-    bool partial = valid_ && map == map_;
+    const bool compared = valid_ && map == map_;
+    bool partial = compared;
     map_ = map;
     if (partial) {
         partial = pairUp(list) && addUnhidden(list);
@@ -97,6 +107,8 @@ bool DamageTracker::compare(const DrawList& list, const PixelMapping& map, Facts
     std::swap(kept_, next_);
     valid_ = true;
     if (!partial) boxes_.clear();
+    if (compared) spreadFrames_ = spread_ ? spreadFrames_ + 1 : 0;
+    if (spread_) restFrames_ = std::min(size_t(1) << std::min(spreadFrames_ - 1, size_t(8)), kMaxRest + 1) - 1;
     return partial;
 }
 
@@ -127,7 +139,7 @@ bool DamageTracker::pairUp(const DrawList& list) {
         changes_.push_back({d.box, paired_.size()});
         changedArea += d.box.area();
         touchCells(d.box);
-        if (spreadEverywhere()) changedArea = tooMuch;
+        if (spreadEverywhere()) changedArea = tooMuch, spread_ = true;
     };
     const size_t was = kept_.size(), now = next_.size();
     size_t i = 0, j = 0;

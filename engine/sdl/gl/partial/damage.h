@@ -26,6 +26,10 @@ public:
     static constexpr double kWholeShare = 0.6;
     // Two boxes whose union adds less than this share of the frame are drawn as one.
     static constexpr double kWorthABox = 0.005;
+    // After frames in a row of changes spread all over, the next 0, 1, 3, then at most
+    // this many frames are drawn whole without comparing (a look costs two frames: one
+    // to take the list in, one to compare with it).
+    static constexpr size_t kMaxRest = 6;
 
     // Compares `list` with the list compared last time and keeps it for next time.
     // False: draw the whole frame (nothing kept, another mapping, or too much changed).
@@ -98,6 +102,10 @@ private:
     [[nodiscard]] bool spreadEverywhere() const;
     std::vector<bool> touched_;
     int touchedCells_ = 0;
+    // Frames in a row found spread everywhere, and frames still to draw whole without
+    // comparing.
+    bool spread_ = false;
+    size_t spreadFrames_ = 0, restFrames_ = 0;
 
     std::vector<Drawn> kept_, next_;
     std::vector<Change> changes_;
