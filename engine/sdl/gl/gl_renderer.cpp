@@ -186,7 +186,7 @@ void GlRenderer::draw(const Frame& frame) {
     else if (oneScene && (makeTarget(canvas_, outW_, outH_, nullptr) || !options_.presents))
         drawChanges(frame);
     else if (fade && keeps_ && fadeTargets())
-        options_.redrawWhole ? drawWholeFade(frame) : drawFade(frame);
+        drawFade(frame);
     else
         drawWhole(frame);
     gl.Disable(GL_SCISSOR_TEST);
@@ -314,7 +314,8 @@ bool GlRenderer::fadeTargets() {
 // same); the incoming one is drawn again where it changed over its own picture of
 // the last frame. What was drawn again is read back into their mirrors and the
 // frame mixed from those (mix/mix.h): the same two pictures as drawing both whole
-// gives, mixed the same way.
+// gives, mixed the same way. With ZE_REDRAW=whole both are drawn whole every frame:
+// the reference, mixed alike.
 void GlRenderer::drawFade(const Frame& frame) {
     const bool outgoingInBoxes = drawKept(frame);
     // Drawn even while it does not show (a fade's first frame): its one whole drawing
@@ -323,26 +324,6 @@ void GlRenderer::drawFade(const Frame& frame) {
     mix_.drawnAgain(api_, FadeMix::Side::Outgoing, canvas_.fbo, outW_, outH_, damage_.boxes(), !outgoingInBoxes);
     mix_.drawnAgain(api_, FadeMix::Side::Incoming, fading_.fbo, outW_, outH_, fadeDamage_.boxes(),
                     !incomingInBoxes);
-    showFade(frame.layers[1]);
-}
-
-// The reference for the kept pictures: both scenes drawn whole, mixed the same way.
-void GlRenderer::drawWholeFade(const Frame& frame) {
-    const Api& gl = api_;
-    damage_.forget();
-    fadeDamage_.forget();
-    lastBackground_.reset();
-    gl.BindFramebuffer(GL_FRAMEBUFFER, canvas_.fbo);
-    clearFrame(frame);
-    gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
-    drawLayer(frame.layers[0].list);
-    gl.BindFramebuffer(GL_FRAMEBUFFER, fading_.fbo);
-    gl.Disable(GL_SCISSOR_TEST);
-    gl.ClearColor(0, 0, 0, 0);
-    gl.Clear(GL_COLOR_BUFFER_BIT);
-    drawLayer(frame.layers[1].list);
-    mix_.drawnAgain(gl, FadeMix::Side::Outgoing, canvas_.fbo, outW_, outH_, {}, true);
-    mix_.drawnAgain(gl, FadeMix::Side::Incoming, fading_.fbo, outW_, outH_, {}, true);
     showFade(frame.layers[1]);
 }
 
@@ -367,7 +348,7 @@ bool GlRenderer::drawIncoming(const DrawList& list) {
     gl.BindFramebuffer(GL_FRAMEBUFFER, fading_.fbo);
     gl.Viewport(view_[0], view_[1], view_[2], view_[3]);
     gl.ClearColor(0, 0, 0, 0);
-    if (!fadeDamage_.compare(list, map_, *textures_)) {
+    if (options_.redrawWhole || !fadeDamage_.compare(list, map_, *textures_)) {
         gl.Disable(GL_SCISSOR_TEST);
         gl.Clear(GL_COLOR_BUFFER_BIT);
         drawLayer(list);

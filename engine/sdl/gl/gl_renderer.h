@@ -133,7 +133,6 @@ private:
     bool drawKept(const Frame& frame);
     // Both scenes of a cross-fade kept in pictures of their own, then mixed.
     void drawFade(const Frame& frame);
-    void drawWholeFade(const Frame& frame);
     // Into fading_, in fadeDamage_'s boxes (true) or whole (false).
     bool drawIncoming(const DrawList& list);
     void showFade(const Frame::Layer& incoming);
